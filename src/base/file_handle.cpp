@@ -1,0 +1,98 @@
+#include "base/file_handle.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "base/paths.h"
+
+namespace duskmoor {
+namespace {
+
+constexpr std::size_t transfer_chunk = 16384;
+
+file_handle open_path(std::string_view path, int flags, int permissions) {
+    const auto expanded = path_expand(path);
+    if (!expanded) return {};
+    return file_handle(::open(expanded->c_str(), flags | O_CLOEXEC, permissions));
+}
+
+int open_flags(file_access access) {
+    if (access == file_access::read) return O_RDONLY;
+    return access == file_access::write ? O_WRONLY : O_RDWR;
+}
+
+/// Reads or writes all of `bytes`, a chunk at a time.
+template <typename Byte, typename Transfer>
+call_result transfer_all(const file_handle& file, std::span<Byte> bytes, Transfer transfer) {
+    if (!file) return call_result::bad_argument;
+    while (!bytes.empty()) {
+        const auto moved = transfer(file.descriptor(), bytes.data(), std::min(bytes.size(), transfer_chunk));
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return call_result::not_done;
+        bytes = bytes.subspan(static_cast<std::size_t>(moved));
+    }
+    return call_result::ok;
+}
+
+}  // namespace
+
+file_handle& file_handle::operator=(file_handle&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+file_handle::~file_handle() { handle_close(*this); }
+
+file_handle handle_open(std::string_view path, file_access access) {
+    return open_path(path, open_flags(access), 0);
+}
+
+file_handle handle_create(std::string_view path, int permissions) {
+    return open_path(path, O_CREAT | O_EXCL | O_WRONLY, permissions);
+}
+
+call_result handle_close(file_handle& file) {
+    if (!file) return call_result::bad_argument;
+    return ::close(file.release()) == 0 ? call_result::ok : call_result::not_done;
+}
+
+call_result handle_read(const file_handle& file, std::span<std::uint8_t> buffer) {
+    return transfer_all(file, buffer, ::read);
+}
+
+call_result handle_write(const file_handle& file, std::span<const std::uint8_t> data) {
+    return transfer_all(file, data, ::write);
+}
+
+call_result handle_seek(const file_handle& file, std::int64_t offset) {
+    if (!file) return call_result::bad_argument;
+    const bool arrived = offset >= 0 && ::lseek(file.descriptor(), offset, SEEK_SET) == offset;
+    return arrived ? call_result::ok : call_result::not_done;
+}
+
+call_result handle_flush(const file_handle& file) {
+    if (!file) return call_result::bad_argument;
+    return ::fsync(file.descriptor()) == 0 ? call_result::ok : call_result::not_done;
+}
+
+call_result handle_lock_stub(const file_handle& file, lock_mode) { return handle_op_stub(file); }
+
+call_result handle_op_stub(const file_handle& file) {
+    return file ? call_result::ok : call_result::bad_argument;
+}
+
+std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path) {
+    const file_handle file = handle_open(path);
+    struct stat status {};
+    if (!file || ::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    if (!succeeded(handle_read(file, bytes))) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace duskmoor

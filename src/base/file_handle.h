@@ -1,0 +1,71 @@
+#pragma once
+
+// Binary files. Failures are results, never messages.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/call_result.h"
+
+namespace duskmoor {
+
+/// An open binary file, closed at the end of its scope; false when it could not be opened.
+class file_handle {
+public:
+    file_handle() = default;
+    explicit file_handle(int descriptor) : descriptor_(descriptor) {}
+    file_handle(file_handle&& other) noexcept : descriptor_(other.release()) {}
+    file_handle& operator=(file_handle&& other) noexcept;
+    ~file_handle();
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+
+    /// Gives up the descriptor without closing it.
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_ = -1;
+};
+
+enum class file_access { read, write, read_write };
+enum class lock_mode { unlock = 0, write = 2 };
+
+/// The owner may write the file and anyone may read it.
+inline constexpr int ordinary_permissions = 0644;
+
+/// Opens a file that exists.
+[[nodiscard]] file_handle handle_open(std::string_view path, file_access access = file_access::read);
+
+/// Creates a file for writing; fails when it exists.
+[[nodiscard]] file_handle handle_create(std::string_view path, int permissions = ordinary_permissions);
+
+/// Closes a file now, which is how a writer learns of a late failure.
+call_result handle_close(file_handle& file);
+
+/// Fills `buffer`; `not_done` when the file holds less.
+[[nodiscard]] call_result handle_read(const file_handle& file, std::span<std::uint8_t> buffer);
+
+/// Writes all of `data`; `not_done` when some of it could not be written.
+[[nodiscard]] call_result handle_write(const file_handle& file, std::span<const std::uint8_t> data);
+
+/// Moves to an offset from the start of the file.
+[[nodiscard]] call_result handle_seek(const file_handle& file, std::int64_t offset);
+
+/// Waits until what was written is on the disk.
+[[nodiscard]] call_result handle_flush(const file_handle& file);
+
+/// Marks where a shared file is updated. No lock is taken.
+call_result handle_lock_stub(const file_handle& file, lock_mode mode);
+
+/// Checks a handle and does nothing with it.
+call_result handle_op_stub(const file_handle& file);
+
+/// All the bytes of an ordinary file, or nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path);
+
+}  // namespace duskmoor

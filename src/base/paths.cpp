@@ -1,0 +1,81 @@
+#include "base/paths.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/text/strings.h"
+
+namespace duskmoor {
+namespace {
+
+constexpr char path_separator = std::filesystem::path::preferred_separator;
+
+bool stands_alone(std::string_view file) { return file.starts_with('~') || file.starts_with(path_separator); }
+
+// Such files travel between systems, so drives and backslashes count on every host.
+bool could_leave_directory(std::string_view file) {
+    const bool has_drive = file.size() >= 2 && is_letter(file[0]) && file[1] == ':';
+    return stands_alone(file) || file.starts_with('\\') || has_drive || str_contains(file, "..");
+}
+
+call_result result_of(int status) { return status == 0 ? call_result::ok : call_result::not_done; }
+
+}  // namespace
+
+std::optional<std::string> path_expand(std::string_view path) {
+    if (path.size() > longest_path || path.find('\0') != std::string_view::npos) return std::nullopt;
+    return std::string(path);
+}
+
+std::string path_join(std::string_view directory, std::string_view file) {
+    if (directory.empty() || stands_alone(file)) return std::string(file);
+    std::string path(directory);
+    path += path_separator;
+    path += file;
+    return path;
+}
+
+std::optional<std::string> path_join_inside(std::string_view directory, std::string_view file) {
+    if (could_leave_directory(file)) return std::nullopt;
+    return path_join(directory, file);
+}
+
+call_result path_rename(std::string_view from, std::string_view to) {
+    const auto old_path = path_expand(from);
+    const auto new_path = path_expand(to);
+    if (!old_path || !new_path) return call_result::bad_argument;
+    return result_of(std::rename(old_path->c_str(), new_path->c_str()));
+}
+
+call_result path_remove(std::string_view path) {
+    const auto expanded = path_expand(path);
+    if (!expanded) return call_result::bad_argument;
+    return result_of(std::remove(expanded->c_str()));
+}
+
+call_result path_pair_stub(std::string_view first, std::string_view second) {
+    return path_expand(first) && path_expand(second) ? call_result::not_done : call_result::bad_argument;
+}
+
+std::optional<std::string> temp_path_make() {
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::temp_directory_path(error);
+    if (error) return std::nullopt;
+
+    std::string path = path_join(directory.string(), "duskmoor-XXXXXX");
+    const int descriptor = ::mkstemp(path.data());
+    if (descriptor < 0) return std::nullopt;
+    ::close(descriptor);
+    return path;
+}
+
+temporary_file::temporary_file() : path_(temp_path_make().value_or("")) {}
+
+temporary_file::~temporary_file() {
+    if (!path_.empty()) path_remove(path_);
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/call_result.h"
+
+namespace duskmoor {
+
+/// No file operation accepts a longer path.
+inline constexpr std::size_t longest_path = 1023;
+
+/// The path as the system wants it; nothing when it is too long or holds a NUL.
+std::optional<std::string> path_expand(std::string_view path);
+
+/// The path of `file` in `directory`; `file` alone when it begins with '~' or a separator.
+std::string path_join(std::string_view directory, std::string_view file);
+
+/// `path_join` for a name that was read from a file: nothing when it could lead out of `directory`.
+std::optional<std::string> path_join_inside(std::string_view directory, std::string_view file);
+
+/// Renames a file, replacing one that has the new name in a single step.
+call_result path_rename(std::string_view from, std::string_view to);
+
+/// Removes a file.
+call_result path_remove(std::string_view path);
+
+/// Checks two paths and does nothing with them.
+call_result path_pair_stub(std::string_view first, std::string_view second);
+
+/// Creates an empty file of a unique name in the system's temporary directory, and returns its path.
+std::optional<std::string> temp_path_make();
+
+/// A file made by `temp_path_make` that is removed at the end of the scope.
+class temporary_file {
+public:
+    temporary_file();
+    ~temporary_file();
+    temporary_file(const temporary_file&) = delete;
+    temporary_file& operator=(const temporary_file&) = delete;
+
+    /// Empty, and so impossible to open, when no file could be made.
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace duskmoor

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "base/file_handle.h"
+#include "base/paths.h"
+#include "base/text_stream.h"
+
+namespace duskmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+/// The lines of `text`, with a '>' behind each that was cut.
+std::vector<std::string> lines_of(std::string_view text, std::size_t limit) {
+    const text_stream stream = stream_from_text(text);
+    std::vector<std::string> lines;
+    while (const auto line = stream_get_line(stream, limit))
+        lines.push_back(line->text + (line->was_cut ? ">" : ""));
+    return lines;
+}
+
+TEST(Files, NameFromAFileCannotLeaveItsDirectory) {
+    EXPECT_EQ(path_join("", "news.txt"), "news.txt");
+    EXPECT_EQ(path_join("lib", "~me"), "~me");
+    EXPECT_THAT(path_join_inside("lib", "news.txt"), Optional(std::string("lib/news.txt")));
+    for (const char* name : {"/etc/x", "\\x", "~x", "c:x", "../x", "a/../../x"}) {
+        EXPECT_FALSE(path_join_inside("lib", name)) << name;
+    }
+}
+
+TEST(Files, OverLongPathTouchesNoFile) {
+    const temporary_file file;
+    // Cut to the limit, this would name the file itself.
+    const std::string path = std::string(longest_path - file.path().size(), '/') + file.path() + ".new";
+    EXPECT_FALSE(handle_open(path));
+    EXPECT_FALSE(stream_open(path));
+    EXPECT_EQ(path_remove(path), call_result::bad_argument);
+    EXPECT_TRUE(handle_open(file.path()));
+}
+
+TEST(Files, BinaryFileReadsBackWhatWasWritten) {
+    const temporary_file file;
+    EXPECT_NE(file.path(), temporary_file().path());
+    EXPECT_FALSE(handle_create(file.path()));
+
+    std::vector<std::uint8_t> bytes(40000);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    const file_handle handle = handle_open(file.path(), file_access::read_write);
+    EXPECT_EQ(handle_write(handle, bytes), call_result::ok);
+    EXPECT_THAT(read_whole_file(file.path()), Optional(bytes));
+    EXPECT_EQ(handle_seek(handle, 1), call_result::ok);
+    EXPECT_EQ(handle_read(handle, bytes), call_result::not_done);
+    EXPECT_EQ(handle_read(file_handle(), bytes), call_result::bad_argument);
+}
+
+TEST(Files, FailuresAreReported) {
+    const std::string gone = temporary_file().path();
+    EXPECT_EQ(path_remove(gone), call_result::not_done);
+    EXPECT_EQ(path_rename(gone, gone + ".old"), call_result::not_done);
+
+    text_stream full_disk = stream_open("/dev/full", stream_mode::write);
+    EXPECT_EQ(stream_put_line(full_disk, std::string(100000, 'x')), call_result::not_done);
+    EXPECT_EQ(stream_close(full_disk), call_result::not_done);
+}
+
+TEST(Files, NoLineIsLost) {
+    EXPECT_THAT(lines_of("abc\td\r\n\na\x01z\nlast", 20), ElementsAre("abc     d", "", "az", "last"));
+    EXPECT_THAT(lines_of("abcd\nabcdefgh\nnext\n", 4), ElementsAre("abcd", "abcd>", "next"));
+    EXPECT_THAT(lines_of("", 4), ElementsAre());
+}
+
+}  // namespace
+}  // namespace duskmoor
