@@ -17,7 +17,7 @@ enum class colour : std::uint8_t {
     blue,
     umber,
     light_dark,
-    light_white,
+    light_slate,
     violet,
     yellow,
     light_red,
