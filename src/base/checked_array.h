@@ -40,7 +40,7 @@ struct indexed_array {
     constexpr const T* end() const { return data() + Size; }
     constexpr void fill(const T& value) { elements.fill(value); }
 
-    constexpr bool operator==(const indexed_array&) const = default;
+    bool operator==(const indexed_array&) const = default;
 };
 
 /// An array addressed by int.
