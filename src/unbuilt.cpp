@@ -61,6 +61,23 @@
 #include "magic/random_artefact.h"
 #include "magic/stat_changes.h"
 #include "magic/teleport.h"
+#include "world/activity.h"
+#include "world/game_state.h"
+#include "world/generation/generator.h"
+#include "world/geometry.h"
+#include "world/grid.h"
+#include "world/grid_cell.h"
+#include "world/level.h"
+#include "world/level_change.h"
+#include "world/map_display.h"
+#include "world/map_memory.h"
+#include "world/quests.h"
+#include "world/reduced_map.h"
+#include "world/sound_flow.h"
+#include "world/tracking.h"
+#include "world/traps_and_doors.h"
+#include "world/upward_calls.h"
+#include "world/view.h"
 
 namespace duskmoor {
 namespace {
@@ -280,5 +297,99 @@ auto monster_follows_teleport(monster &) -> void {  }
 auto swap_places_with_monster(direction) -> void {  }
 auto request_new_level() -> void {  }
 auto choose_polymorph_race(race_index) -> race_index { return unbuilt_result<race_index>(); }
+
+// world/activity.h
+auto interrupt_activity(search_mode) -> void {  }
+
+// world/game_state.h
+auto energy_cost(int) -> int { return unbuilt_result<int>(); }
+
+// world/generation/generator.h
+auto generate_level() -> void {  }
+auto try_to_generate_level(bool) -> bool { return unbuilt_result<bool>(); }
+
+// world/geometry.h
+auto sight_line_clear(position, position) -> bool { return unbuilt_result<bool>(); }
+auto projection_step(position, position, position) -> position { return unbuilt_result<position>(); }
+auto bolt_path_clear(position, position) -> bool { return unbuilt_result<bool>(); }
+auto random_spot_near(position, int) -> std::optional<position> { return unbuilt_result<std::optional<position>>(); }
+
+// world/grid.h
+auto grid_is_alterable(position) -> bool { return unbuilt_result<bool>(); }
+auto grid_set_feature(position, terrain) -> void {  }
+auto clear_all_grids() -> void {  }
+
+// world/level.h
+auto level_theme_feeling() -> void {  }
+
+// world/level_change.h
+auto autosave_game() -> void {  }
+auto autosave_on_level_change() -> void {  }
+auto toggle_recall(std::string_view) -> void {  }
+
+// world/map_display.h
+auto grid_appearance(position) -> grid_look { return unbuilt_result<grid_look>(); }
+auto map_colour(colour) -> colour { return unbuilt_result<colour>(); }
+auto hallucinated_object_look() -> glyph { return unbuilt_result<glyph>(); }
+auto hallucinated_monster_look() -> glyph { return unbuilt_result<glyph>(); }
+auto grid_redraw(position) -> void {  }
+auto map_redraw() -> void {  }
+auto map_print_char(glyph, position) -> void {  }
+auto map_cursor_move(position) -> void {  }
+
+// world/map_memory.h
+auto remember_seen_grid(position) -> void {  }
+auto level_reveal() -> void {  }
+auto level_forget() -> void {  }
+auto map_surroundings() -> void {  }
+
+// world/quests.h
+auto quest_init_fixed() -> void {  }
+auto depth_has_quest(int) -> bool { return unbuilt_result<bool>(); }
+auto quest_index_here() -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
+auto quest_race_here() -> race_index { return unbuilt_result<race_index>(); }
+auto quest_level_warning() -> void {  }
+auto quest_remaining_text() -> void {  }
+
+// world/reduced_map.h
+auto reduced_map_draw() -> position { return unbuilt_result<position>(); }
+auto reduced_map_command() -> void {  }
+
+// world/sound_flow.h
+auto recompute_sound_flow() -> void {  }
+auto forget_sound_flow() -> void {  }
+
+// world/tracking.h
+auto set_health_monster(monster_index) -> void {  }
+auto set_recall_race(race_index) -> void {  }
+auto set_recall_kind(kind_index) -> void {  }
+
+// world/traps_and_doors.h
+auto plant_hidden_trap(position) -> void {  }
+auto reveal_trap_type(position) -> void {  }
+auto set_closed_door_at(position) -> void {  }
+
+// world/upward_calls.h
+auto save_game_and_report() -> void {  }
+auto load_pref_file(std::string_view) -> call_result { return unbuilt_result<call_result>(); }
+auto show_help_file(std::string_view) -> void {  }
+auto show_character_sheet(int) -> void {  }
+auto prompt_character_name() -> void {  }
+auto show_race_top_scores(race_id) -> void {  }
+auto show_class_top_scores(class_id, realm_id) -> void {  }
+auto edit_option_page(int, std::string_view) -> void {  }
+auto draw_spell_list_subwindow() -> void {  }
+auto print_book_spells(const object &, int, int) -> void {  }
+auto browse_spell_descriptions(const object &) -> void {  }
+auto study_spell_command() -> void {  }
+auto perform_command_in_store(char) -> void {  }
+
+// world/view.h
+auto grid_visible_to_player(position) -> bool { return unbuilt_result<bool>(); }
+auto player_unlit() -> bool { return unbuilt_result<bool>(); }
+auto compute_player_view() -> void {  }
+auto drop_player_view() -> void {  }
+auto compute_player_light() -> void {  }
+auto drop_player_light() -> void {  }
 
 }  // namespace duskmoor
