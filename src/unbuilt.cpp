@@ -61,6 +61,23 @@
 #include "magic/random_artefact.h"
 #include "magic/stat_changes.h"
 #include "magic/teleport.h"
+#include "monsters/creation.h"
+#include "monsters/ghost.h"
+#include "monsters/learning.h"
+#include "monsters/monster.h"
+#include "monsters/monster_list.h"
+#include "monsters/naming.h"
+#include "monsters/placement.h"
+#include "monsters/population.h"
+#include "monsters/race_choice.h"
+#include "monsters/recall.h"
+#include "monsters/spells/item_curse.h"
+#include "monsters/summon_type.h"
+#include "monsters/summoning.h"
+#include "monsters/turn/monster_turn.h"
+#include "monsters/visibility.h"
+#include "monsters/visible_list.h"
+#include "monsters/wounds.h"
 #include "world/activity.h"
 #include "world/game_state.h"
 #include "world/generation/generator.h"
@@ -209,7 +226,7 @@ auto aim_beam_or_bolt(int, effect_type, direction, int) -> bool { return unbuilt
 auto aim_taming_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
 auto aim_enthral_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
 auto aim_charm_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_charm_kind_bolt(direction, int, summon_kind) -> bool { return unbuilt_result<bool>(); }
+auto aim_charm_kind_bolt(direction, int, summon_type) -> bool { return unbuilt_result<bool>(); }
 auto aim_death_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
 auto aim_drain_life_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
 auto aim_scare_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
@@ -297,6 +314,85 @@ auto monster_follows_teleport(monster &) -> void {  }
 auto swap_places_with_monster(direction) -> void {  }
 auto request_new_level() -> void {  }
 auto choose_polymorph_race(race_index) -> race_index { return unbuilt_result<race_index>(); }
+
+// monsters/creation.h
+auto create_monster_at(position, race_index, monster_arrival) -> bool { return unbuilt_result<bool>(); }
+auto create_monster_group(position, race_index, monster_arrival) -> void {  }
+auto create_monster_with_company(position, race_index, monster_arrival) -> bool { return unbuilt_result<bool>(); }
+auto breed_monster(monster &, offspring) -> bool { return unbuilt_result<bool>(); }
+
+// monsters/ghost.h
+auto bone_file_path(int) -> std::string { return unbuilt_result<std::string>(); }
+auto raise_ghost_from_bone_file() -> bool { return unbuilt_result<bool>(); }
+
+// monsters/learning.h
+auto learn_player_defence(monster &, defence_lesson) -> void {  }
+auto reveal_race_flags_in_lore(const monster &) -> void {  }
+auto record_race_drop_lore(const monster &, int, int) -> void {  }
+auto note_lore_changed(race_index) -> void {  }
+
+// monsters/monster_list.h
+auto monster_at(position) -> monster * { return unbuilt_result<monster *>(); }
+auto monster_handle::find_moved() const -> monster * { return unbuilt_result<monster *>(); }
+auto allocate_monster_slot() -> monster_index { return unbuilt_result<monster_index>(); }
+auto remove_monster(monster &, bool) -> void {  }
+auto remove_monster_at_grid(position) -> void {  }
+auto move_monster_record(monster_index, monster_index) -> void {  }
+auto compress_monster_list(int) -> void {  }
+auto remove_non_allied_monsters() -> void {  }
+
+// monsters/naming.h
+auto compose_monster_name(const monster &, name_modes) -> std::string { return unbuilt_result<std::string>(); }
+auto report_monster_pain(const monster &, int) -> void {  }
+
+// monsters/placement.h
+auto race_can_enter_water(race_index) -> bool { return unbuilt_result<bool>(); }
+auto summon_kind_can_enter_water(summon_type) -> bool { return unbuilt_result<bool>(); }
+auto grid_passable_for_race(position, race_index) -> bool { return unbuilt_result<bool>(); }
+auto grid_free_for_monster(position, bool) -> bool { return unbuilt_result<bool>(); }
+auto grid_free_for_race(position, race_index) -> bool { return unbuilt_result<bool>(); }
+auto grid_free_for_summon_kind(position, summon_type) -> bool { return unbuilt_result<bool>(); }
+auto grid_is_warded(position) -> bool { return unbuilt_result<bool>(); }
+
+// monsters/population.h
+auto create_random_monster_at(position, monster_arrival) -> bool { return unbuilt_result<bool>(); }
+auto create_random_monster_away(int, bool) -> bool { return unbuilt_result<bool>(); }
+auto create_monster_horde(position) -> bool { return unbuilt_result<bool>(); }
+auto resurrect_quest_guardian(race_index) -> bool { return unbuilt_result<bool>(); }
+
+// monsters/race_choice.h
+auto apply_race_filter_to_allocation() -> void {  }
+auto choose_race_for_level(int) -> race_index { return unbuilt_result<race_index>(); }
+auto race_filter_kin(race_index) -> bool { return unbuilt_result<bool>(); }
+auto race_filter_summon_kind(race_index) -> bool { return unbuilt_result<bool>(); }
+
+// monsters/recall.h
+auto write_race_recall_text(race_index) -> void {  }
+auto write_recall_header(race_index) -> void {  }
+auto draw_race_recall_subwindow(race_index) -> void {  }
+auto show_race_recall(race_index) -> void {  }
+
+// monsters/spells/item_curse.h
+auto curse_random_worn_item(int, int) -> void {  }
+
+// monsters/summoning.h
+auto summon_kind_near(position, int, summon_type) -> bool { return unbuilt_result<bool>(); }
+auto summon_allied_kind_near(position, int, summon_type, bool) -> bool { return unbuilt_result<bool>(); }
+auto summon_skull_near(position) -> bool { return unbuilt_result<bool>(); }
+
+// monsters/turn/monster_turn.h
+auto run_monster_turns() -> void {  }
+
+// monsters/visibility.h
+auto refresh_monster_visibility(monster &, bool) -> void {  }
+auto refresh_all_monster_visibility(bool) -> void {  }
+
+// monsters/visible_list.h
+auto draw_visible_monster_list() -> void {  }
+
+// monsters/wounds.h
+auto race_is_destroyed_not_killed(const monster_race &) -> bool { return unbuilt_result<bool>(); }
+auto update_fear_after_damage(monster &, int) -> bool { return unbuilt_result<bool>(); }
 
 // world/activity.h
 auto interrupt_activity(search_mode) -> void {  }

@@ -5,7 +5,7 @@
 
 namespace duskmoor {
 
-enum class summon_kind;
+enum class summon_type;
 
 // The player's aimed projections. `direction::here` aims at the current target when there is one.
 // Each returns whether the player noticed anything.
@@ -29,7 +29,7 @@ bool aim_beam_or_bolt(int percent, effect_type type, direction way, int damage);
 bool aim_taming_bolt(direction way, int power);
 bool aim_enthral_bolt(direction way, int power);
 bool aim_charm_bolt(direction way, int power);
-bool aim_charm_kind_bolt(direction way, int power, summon_kind only);
+bool aim_charm_kind_bolt(direction way, int power, summon_type only);
 
 /// Bolts that harm or hinder a monster.
 bool aim_death_bolt(direction way, int power);
