@@ -78,6 +78,37 @@
 #include "monsters/visibility.h"
 #include "monsters/visible_list.h"
 #include "monsters/wounds.h"
+#include "player/bonuses.h"
+#include "player/calendar.h"
+#include "player/class_spells.h"
+#include "player/corruptions.h"
+#include "player/creation/birth_rolls.h"
+#include "player/creation/creation.h"
+#include "player/creation/starting_kit.h"
+#include "player/experience.h"
+#include "player/hunger.h"
+#include "player/look.h"
+#include "player/monster_damage.h"
+#include "player/panel.h"
+#include "player/patron.h"
+#include "player/pending_work.h"
+#include "player/player.h"
+#include "player/quicksort.h"
+#include "player/sidebar.h"
+#include "player/spells_known.h"
+#include "player/stats.h"
+#include "player/status_line.h"
+#include "player/tables/backgrounds.h"
+#include "player/tables/classes.h"
+#include "player/tables/experience_table.h"
+#include "player/tables/races.h"
+#include "player/tables/skills.h"
+#include "player/tables/spells.h"
+#include "player/tables/starting_kits.h"
+#include "player/tables/stat_tables.h"
+#include "player/targeting.h"
+#include "player/timed_effects.h"
+#include "player/vitality.h"
 #include "world/activity.h"
 #include "world/game_state.h"
 #include "world/generation/generator.h"
@@ -393,6 +424,177 @@ auto draw_visible_monster_list() -> void {  }
 // monsters/wounds.h
 auto race_is_destroyed_not_killed(const monster_race &) -> bool { return unbuilt_result<bool>(); }
 auto update_fear_after_damage(monster &, int) -> bool { return unbuilt_result<bool>(); }
+
+// player/bonuses.h
+auto recompute_bonuses() -> void {  }
+auto recompute_light_radius() -> void {  }
+auto mystic_fights_unarmed() -> bool { return unbuilt_result<bool>(); }
+auto mystic_armour_too_heavy() -> bool { return unbuilt_result<bool>(); }
+auto worn_armour_weight() -> int { return unbuilt_result<int>(); }
+auto carrying_limit() -> int { return unbuilt_result<int>(); }
+auto too_heavy_to_wield(int) -> bool { return unbuilt_result<bool>(); }
+
+// player/calendar.h
+auto day_of_year() -> int { return unbuilt_result<int>(); }
+auto format_calendar_date(int) -> std::string { return unbuilt_result<std::string>(); }
+auto format_time_of_day() -> std::string { return unbuilt_result<std::string>(); }
+
+// player/class_spells.h
+auto fill_spell_info(realm_id, int) -> class_spell { return unbuilt_result<class_spell>(); }
+auto fill_spell_info_with_status(realm_id, int) -> listed_spell { return unbuilt_result<listed_spell>(); }
+auto spell_effect_info_text(realm_id, int) -> std::string { return unbuilt_result<std::string>(); }
+
+// player/corruptions.h
+auto corruption_table(corruption) -> const corruption_row & { return unbuilt_result<const corruption_row &>(); }
+auto corruption_weight_total() -> int { return unbuilt_result<int>(); }
+auto pick_corruption_row(int) -> corruption { return unbuilt_result<corruption>(); }
+auto add_random_corruption(int) -> bool { return unbuilt_result<bool>(); }
+auto remove_random_corruption(int) -> bool { return unbuilt_result<bool>(); }
+auto cure_all_corruptions() -> void {  }
+auto corruption_descriptions() -> std::vector<std::string_view> { return unbuilt_result<std::vector<std::string_view>>(); }
+
+// player/creation/birth_rolls.h
+auto birth_stat_step(int, int, bool) -> int { return unbuilt_result<int>(); }
+auto roll_birth_stats() -> void {  }
+auto roll_birth_hit_points() -> void {  }
+auto roll_body() -> void {  }
+auto build_history() -> void {  }
+auto roll_birth_gold() -> void {  }
+auto save_previous_roll() -> void {  }
+auto swap_previous_roll() -> void {  }
+auto make_random_name(race_id) -> std::string { return unbuilt_result<std::string>(); }
+
+// player/creation/creation.h
+auto wipe_character() -> void {  }
+auto create_character() -> void {  }
+
+// player/creation/starting_kit.h
+auto give_starting_kit() -> void {  }
+
+// player/experience.h
+auto add_experience(int) -> void {  }
+auto drain_experience(int) -> void {  }
+auto settle_experience_level() -> void {  }
+
+// player/hunger.h
+auto food_level_of(int) -> food_level { return unbuilt_result<food_level>(); }
+auto change_food_counter(int) -> bool { return unbuilt_result<bool>(); }
+
+// player/look.h
+auto run_target_selection(selection_mode) -> bool { return unbuilt_result<bool>(); }
+auto monster_health_words(const monster &) -> std::string_view { return unbuilt_result<std::string_view>(); }
+
+// player/monster_damage.h
+auto damage_monster(monster &, int, std::string_view) -> damage_result { return unbuilt_result<damage_result>(); }
+auto drop_monster_loot(monster &) -> void {  }
+
+// player/panel.h
+auto panel_bounds_from_panel_index() -> void {  }
+auto panel_index_from_bounds() -> void {  }
+auto keep_player_on_panel() -> void {  }
+
+// player/patron.h
+auto grant_patron_reward(int) -> void {  }
+
+// player/pending_work.h
+auto request_work(const work_set &) -> void {  }
+auto window_flag_name(window_flag) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto run_pending_work() -> void {  }
+auto perform_pending_pack_notices() -> void {  }
+auto perform_pending_updates() -> void {  }
+auto perform_pending_redraws() -> void {  }
+auto refresh_subwindows() -> void {  }
+
+// player/sidebar.h
+auto colour_for_current_of_max(int, int) -> colour { return unbuilt_result<colour>(); }
+auto print_calendar() -> void {  }
+auto print_title() -> void {  }
+auto print_level() -> void {  }
+auto print_experience() -> void {  }
+auto print_gold() -> void {  }
+auto print_stats() -> void {  }
+auto print_armour() -> void {  }
+auto print_hit_points() -> void {  }
+auto print_mana() -> void {  }
+auto print_monster_health() -> void {  }
+auto print_cut() -> void {  }
+auto print_stun() -> void {  }
+
+// player/tables/spells.h
+auto spell_info(realm_id, int) -> const spell_row & { return unbuilt_result<const spell_row &>(); }
+auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto realm_name(realm_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
+
+// player/spells_known.h
+auto spell_slot_of(realm_id, int) -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
+auto spell_is_learned(realm_id, int) -> bool { return unbuilt_result<bool>(); }
+auto spell_is_forgotten(realm_id, int) -> bool { return unbuilt_result<bool>(); }
+auto spell_has_worked(realm_id, int) -> bool { return unbuilt_result<bool>(); }
+auto wipe_spells_known() -> void {  }
+auto recompute_spells_known() -> void {  }
+
+// player/stats.h
+auto modify_stat_value(int, int) -> int { return unbuilt_result<int>(); }
+auto stat_index_of(int) -> int { return unbuilt_result<int>(); }
+auto format_stat_value(int) -> std::string { return unbuilt_result<std::string>(); }
+auto stat_abbreviation(stat_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto stat_label(stat_id, bool) -> std::string { return unbuilt_result<std::string>(); }
+
+// player/status_line.h
+auto depth_name(int) -> std::string { return unbuilt_result<std::string>(); }
+auto print_hunger() -> void {  }
+auto print_blind() -> void {  }
+auto print_confused() -> void {  }
+auto print_afraid() -> void {  }
+auto print_poisoned() -> void {  }
+auto print_state() -> void {  }
+auto print_speed() -> void {  }
+auto print_study() -> void {  }
+auto print_depth() -> void {  }
+
+// player/tables/backgrounds.h
+auto background_chart() -> std::span<const background_group> { return unbuilt_result<std::span<const background_group>>(); }
+
+// player/tables/classes.h
+auto class_table(class_id) -> const class_row & { return unbuilt_result<const class_row &>(); }
+auto class_magic_table(class_id) -> const class_magic_row & { return unbuilt_result<const class_magic_row &>(); }
+auto class_realm_title(class_id, realm_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
+
+// player/tables/experience_table.h
+auto experience_to_advance(int) -> int { return unbuilt_result<int>(); }
+
+// player/tables/races.h
+auto sex_table(sex_id) -> const sex_row & { return unbuilt_result<const sex_row &>(); }
+auto race_table(race_id) -> const race_row & { return unbuilt_result<const race_row &>(); }
+auto sign_table(sign_id) -> const sign_row & { return unbuilt_result<const sign_row &>(); }
+auto genus_table(genus_id) -> const genus_row & { return unbuilt_result<const genus_row &>(); }
+auto race_menu_name(race_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
+
+// player/tables/starting_kits.h
+auto starting_kit_table(class_id) -> const class_kit & { return unbuilt_result<const class_kit &>(); }
+
+// player/targeting.h
+auto monster_is_targetable(const monster &) -> bool { return unbuilt_result<bool>(); }
+auto current_target_valid() -> bool { return unbuilt_result<bool>(); }
+auto ask_repeatable_direction() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
+auto ask_aim_direction() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
+auto ask_aim_direction_retarget() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
+auto pick_map_location() -> std::optional<position> { return unbuilt_result<std::optional<position>>(); }
+
+// player/timed_effects.h
+auto timed_effect_table(timed) -> const timed_effect & { return unbuilt_result<const timed_effect &>(); }
+auto change_timed_counter(timed, int) -> bool { return unbuilt_result<bool>(); }
+auto cut_grade_of(int) -> cut_grade { return unbuilt_result<cut_grade>(); }
+auto stun_grade_of(int) -> stun_grade { return unbuilt_result<stun_grade>(); }
+auto change_cut_counter(int) -> bool { return unbuilt_result<bool>(); }
+auto change_stun_counter(int) -> bool { return unbuilt_result<bool>(); }
+
+// player/vitality.h
+auto recompute_hit_points() -> void {  }
+auto recompute_mana() -> void {  }
+auto shuffle_level_hit_points() -> void {  }
+auto roll_level_hit_points() -> void {  }
+auto restore_player_fully() -> void {  }
 
 // world/activity.h
 auto interrupt_activity(search_mode) -> void {  }

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace duskmoor {
+
+/// Works out stats in use, abilities, armour, skills, blows and speed afresh. Ask with `UPDATE_BONUSES`.
+void recompute_bonuses();
+
+/// Works out how far the character's light reaches. Ask with `UPDATE_LIGHT_RADIUS`.
+void recompute_light_radius();
+
+/// Whether the character is a Mystic without a weapon.
+bool mystic_fights_unarmed();
+
+/// Whether the character is a Mystic whose armour spoils the martial arts.
+bool mystic_armour_too_heavy();
+
+/// The weight of body armour, cloak, shield, helm, gloves and boots, in tenths of a pound.
+int worn_armour_weight();
+
+/// The load, in tenths of a pound, above half of which the character slows down.
+int carrying_limit();
+
+/// Whether a weapon or bow of this weight, in tenths of a pound, is too heavy to use well.
+bool too_heavy_to_wield(int weight);
+
+}  // namespace duskmoor

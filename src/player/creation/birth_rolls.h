@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "player/player.h"
+
+namespace duskmoor {
+
+/// The latest rolled stats with the adjustments of race and class; a point buy leaves them alone.
+inline stat_values birth_stat_values;
+
+/// Moves a stat by adjustment steps at birth; with `best`, every random step is as large as it can be.
+int birth_stat_step(int value, int steps, bool best);
+
+/// Rolls `stat_max`, `stat_cur` and `birth_stat_values`.
+void roll_birth_stats();
+
+/// Makes the character level 1, with its experience factor, hit die and hit points for every level.
+void roll_birth_hit_points();
+
+/// Rolls age, birthday, starting day, height and weight.
+void roll_body();
+
+/// Draws `character_history` and the social class that follows from it.
+void build_history();
+
+/// Rolls the starting gold: more for a high social class, less for high stats.
+void roll_birth_gold();
+
+/// Keeps the present roll for `swap_previous_roll`.
+void save_previous_roll();
+
+/// Exchanges the present roll with the one kept.
+void swap_previous_roll();
+
+/// A name that suits a race; empty for a Werewolf.
+std::string make_random_name(race_id race);
+
+}  // namespace duskmoor

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace duskmoor {
+
+/// Adds experience; a fifth of it also raises the maximum of a drained character. A level gained may
+/// bring a patron's reward, which can do nearly anything to the level and its monsters.
+void add_experience(int amount);
+
+/// Takes away experience, which can be restored.
+void drain_experience(int amount);
+
+/// Holds experience to its limits and moves the level to match, with all that a new level brings.
+void settle_experience_level();
+
+}  // namespace duskmoor
