@@ -33,7 +33,7 @@ std::optional<std::string> path_expand(std::string_view path) {
 std::string path_join(std::string_view directory, std::string_view file) {
     if (directory.empty() || stands_alone(file)) return std::string(file);
     std::string path(directory);
-    path += path_separator;
+    if (!path.ends_with(path_separator)) path += path_separator;
     path += file;
     return path;
 }

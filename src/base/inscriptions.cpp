@@ -1,0 +1,33 @@
+#include "base/inscriptions.h"
+
+#include <deque>
+#include <string>
+
+namespace duskmoor {
+namespace {
+
+constexpr int inscription_slots = 768;
+
+// A deque never moves its elements, so the views that were handed out stay valid.
+std::deque<std::string> inscription_table{"",        "cursed",   "broken",    "average",
+                                          "good",    "great",    "excellent", "worthless",
+                                          "special", "terrible", "uncursed",  "on sale"};
+
+int slots_in_use() { return static_cast<int>(inscription_table.size()); }
+
+}  // namespace
+
+inscription_handle inscription_intern(std::string_view text) {
+    for (inscription_handle handle = 1; handle < slots_in_use(); ++handle) {
+        if (inscription_table[handle] == text) return handle;
+    }
+    if (slots_in_use() == inscription_slots) return 0;
+    inscription_table.emplace_back(text);
+    return slots_in_use() - 1;
+}
+
+std::string_view inscription_text(inscription_handle handle) {
+    return inscription_table[handle > 0 && handle < slots_in_use() ? handle : 0];
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,19 @@
+#pragma once
+
+// Objects hold their inscriptions and random names as handles to shared texts. Equal texts have
+// equal handles, which hold only for one run of the program.
+
+#include <string_view>
+
+namespace duskmoor {
+
+/// A text of the inscription store; 0 means none.
+using inscription_handle = int;
+
+/// The handle of a text, which is stored if it is new; 0 when the store is full.
+inscription_handle inscription_intern(std::string_view text);
+
+/// The text of a handle, valid until the program ends; empty for 0 or an unknown handle.
+std::string_view inscription_text(inscription_handle handle);
+
+}  // namespace duskmoor

@@ -1,0 +1,25 @@
+#pragma once
+
+// What the front end, the base library and the game all know of the running program.
+
+#include <string>
+
+namespace duskmoor {
+
+inline constexpr int version_major = 0;
+inline constexpr int version_minor = 8;
+inline constexpr int version_patch = 6;
+
+/// The front end's name, which selects its preference and help files.
+inline std::string system_name = "win";
+
+/// The developers' traces are shown.
+inline bool fiddle_flag = false;
+
+/// A character has been created or loaded.
+inline bool character_exists = false;
+
+/// The game has not waited for a key since it was saved.
+inline bool saved_since_last_key = false;
+
+}  // namespace duskmoor
