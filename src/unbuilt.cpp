@@ -6,20 +6,48 @@
 #include "base/call_result.h"
 #include "base/checked_array.h"
 #include "base/colour.h"
+#include "base/evaluator.h"
 #include "base/exits.h"
 #include "base/file_handle.h"
 #include "base/flag_set.h"
+#include "base/game_hooks.h"
 #include "base/heap.h"
+#include "base/input/command_menu.h"
+#include "base/input/command_repeat.h"
+#include "base/input/command_request.h"
+#include "base/input/key_notation.h"
+#include "base/input/keymaps.h"
+#include "base/input/keys.h"
+#include "base/input/macros.h"
+#include "base/input/read_key.h"
+#include "base/inscriptions.h"
+#include "base/lib_paths.h"
 #include "base/list_index.h"
+#include "base/message_log.h"
+#include "base/messages.h"
+#include "base/option_table.h"
 #include "base/options.h"
 #include "base/paths.h"
 #include "base/position.h"
+#include "base/program_state.h"
+#include "base/prompts.h"
 #include "base/random/chance.h"
 #include "base/random/generator.h"
+#include "base/random/random_line.h"
 #include "base/scoped_value.h"
+#include "base/screens/colour_text_screen.h"
+#include "base/screens/text_browser.h"
+#include "base/terminal/key_ring.h"
+#include "base/terminal/palette.h"
+#include "base/terminal/saved_screen.h"
+#include "base/terminal/term.h"
+#include "base/terminal/term_record.h"
+#include "base/terminal/term_screen.h"
+#include "base/terminal/text_output.h"
 #include "base/text/format.h"
 #include "base/text/strings.h"
 #include "base/text_stream.h"
+#include "base/user_files.h"
 #include "data/allocation.h"
 #include "data/artefact.h"
 #include "data/artefact_id.h"
@@ -29,7 +57,6 @@
 #include "data/feature.h"
 #include "data/flag_names.h"
 #include "data/item_template.h"
-#include "data/lib_paths.h"
 #include "data/monster_blow.h"
 #include "data/monster_race.h"
 #include "data/named_record.h"
@@ -78,6 +105,32 @@
 #include "monsters/visibility.h"
 #include "monsters/visible_list.h"
 #include "monsters/wounds.h"
+#include "objects/activation_text.h"
+#include "objects/attributes_screen.h"
+#include "objects/chest_traps.h"
+#include "objects/creation.h"
+#include "objects/dropping.h"
+#include "objects/flavours.h"
+#include "objects/glyphs.h"
+#include "objects/inventory.h"
+#include "objects/item_filter.h"
+#include "objects/item_lists.h"
+#include "objects/item_prompt.h"
+#include "objects/item_ref.h"
+#include "objects/knowledge.h"
+#include "objects/naming.h"
+#include "objects/new_magic.h"
+#include "objects/object.h"
+#include "objects/object_list.h"
+#include "objects/recipes.h"
+#include "objects/sensing.h"
+#include "objects/squelch.h"
+#include "objects/stacking.h"
+#include "objects/stores/store.h"
+#include "objects/stores/store_visit.h"
+#include "objects/stores/turnover.h"
+#include "objects/subtypes.h"
+#include "objects/value.h"
 #include "player/bonuses.h"
 #include "player/calendar.h"
 #include "player/class_spells.h"
@@ -142,6 +195,140 @@ Result unbuilt_result() {
 }
 
 }  // namespace
+
+// base/evaluator.h
+auto expr_evaluate_statement(std::string_view, expr_dice_mode) -> expr_statement { return unbuilt_result<expr_statement>(); }
+
+// base/input/command_menu.h
+auto command_menu_choose() -> char { return unbuilt_result<char>(); }
+
+// base/input/command_repeat.h
+auto cmd_repeat_process() -> void {  }
+auto cmd_repeat_put_number(int) -> void {  }
+auto cmd_repeat_put_key(char) -> void {  }
+auto cmd_repeat_get_number() -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
+auto cmd_repeat_get_key() -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
+auto cmd_repeat_step_back() -> void {  }
+
+// base/input/command_request.h
+auto read_command(command_place) -> void {  }
+
+// base/input/key_notation.h
+auto keys_to_text(std::string_view) -> std::string { return unbuilt_result<std::string>(); }
+auto text_to_keys(std::string_view) -> std::string { return unbuilt_result<std::string>(); }
+
+// base/input/keymaps.h
+auto active_keyset() -> keyset { return unbuilt_result<keyset>(); }
+auto keymap_set(keyset, char, std::string_view) -> void {  }
+auto keymap_remove(keyset, char) -> void {  }
+auto keymap_action(keyset, char) -> std::optional<std::string_view> { return unbuilt_result<std::optional<std::string_view>>(); }
+auto keymap_direction_of_key(char) -> direction { return unbuilt_result<direction>(); }
+
+// base/input/macros.h
+auto macro_table() -> std::span<const macro> { return unbuilt_result<std::span<const macro>>(); }
+auto macro_set(std::string_view, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
+auto macro_index_of(std::string_view) -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
+auto macro_begins_with(char) -> bool { return unbuilt_result<bool>(); }
+auto macro_could_extend(std::string_view) -> bool { return unbuilt_result<bool>(); }
+auto macro_at_start_of(std::string_view) -> const macro * { return unbuilt_result<const macro *>(); }
+
+// base/input/read_key.h
+auto read_key() -> char { return unbuilt_result<char>(); }
+auto poll_key() -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
+
+// base/message_log.h
+auto message_log_add(std::string_view) -> void {  }
+auto message_log_count() -> int { return unbuilt_result<int>(); }
+auto message_log_text(int) -> std::string { return unbuilt_result<std::string>(); }
+
+// base/messages.h
+auto message_show(std::string_view) -> void {  }
+auto message_flush() -> void {  }
+auto message_show_flush(std::string_view) -> void {  }
+auto message_show_bell(std::string_view) -> void {  }
+auto show_more_prompt(int) -> void {  }
+auto wait_for_dismiss_key() -> char { return unbuilt_result<char>(); }
+auto bell_request() -> void {  }
+auto debug_message(std::string_view) -> void {  }
+auto debug_error(std::string_view) -> void {  }
+
+// base/prompts.h
+auto prompt_key(std::string_view) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
+auto prompt_key_repeatable(std::string_view) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
+auto ask_yes_no(std::string_view) -> bool { return unbuilt_result<bool>(); }
+auto prompt_text(std::string_view, std::string_view, int) -> std::optional<std::string> { return unbuilt_result<std::optional<std::string>>(); }
+auto edit_text_line(std::string_view, int) -> std::optional<std::string> { return unbuilt_result<std::optional<std::string>>(); }
+auto prompt_quantity(std::string_view, int, quantity_offer) -> int { return unbuilt_result<int>(); }
+auto pause_for_key(int) -> void {  }
+
+// base/random/random_line.h
+auto pick_random_text_line(std::string_view) -> std::optional<std::string> { return unbuilt_result<std::optional<std::string>>(); }
+
+// base/screens/colour_text_screen.h
+auto show_colour_text_screen(std::string_view, std::string_view) -> bool { return unbuilt_result<bool>(); }
+auto restore_saved_screen() -> void {  }
+auto view_colour_text_screen(std::string_view, std::string_view) -> void {  }
+auto save_screen_dump_command() -> void {  }
+auto show_dump_file_command() -> void {  }
+
+// base/screens/text_browser.h
+auto default_help_file() -> std::string { return unbuilt_result<std::string>(); }
+auto browse_text_file(std::string_view, std::string_view, int) -> bool { return unbuilt_result<bool>(); }
+auto show_text_file_with_caption(std::string_view, std::string_view) -> void {  }
+auto show_help_file(std::string_view) -> void {  }
+
+// base/terminal/term_screen.h
+auto term_screen::resize(int, int) -> void {  }
+
+// base/terminal/term.h
+auto term_make_current(term *) -> call_result { return unbuilt_result<call_result>(); }
+auto term_call_control_hook(term_control, int) -> int { return unbuilt_result<int>(); }
+auto term_call_user_command_hook(int) -> int { return unbuilt_result<int>(); }
+auto term_store_cell(int, int, glyph, glyph) -> call_result { return unbuilt_result<call_result>(); }
+auto term_store_run(int, int, colour, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
+auto term_set_cell(int, int, colour, char) -> call_result { return unbuilt_result<call_result>(); }
+auto term_move_cursor(int, int) -> call_result { return unbuilt_result<call_result>(); }
+auto term_write_char(colour, char) -> call_result { return unbuilt_result<call_result>(); }
+auto term_write_text(colour, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
+auto term_write_char_at(int, int, colour, char) -> call_result { return unbuilt_result<call_result>(); }
+auto term_write_text_at(int, int, colour, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
+auto term_blank_cells(int, int, int) -> call_result { return unbuilt_result<call_result>(); }
+auto term_blank_screen() -> call_result { return unbuilt_result<call_result>(); }
+auto term_set_cursor_visible(bool) -> call_result { return unbuilt_result<call_result>(); }
+auto term_cursor_position() -> term_cursor { return unbuilt_result<term_cursor>(); }
+auto term_dimensions() -> term_size { return unbuilt_result<term_size>(); }
+auto term_read_cell(int, int) -> std::optional<glyph> { return unbuilt_result<std::optional<glyph>>(); }
+auto term_refresh() -> call_result { return unbuilt_result<call_result>(); }
+auto term_repaint_all() -> call_result { return unbuilt_result<call_result>(); }
+auto term_take_snapshot() -> call_result { return unbuilt_result<call_result>(); }
+auto term_restore_snapshot() -> call_result { return unbuilt_result<call_result>(); }
+auto term_swap_spare() -> call_result { return unbuilt_result<call_result>(); }
+auto term_enqueue_key(char) -> call_result { return unbuilt_result<call_result>(); }
+auto term_requeue_key(char) -> call_result { return unbuilt_result<call_result>(); }
+auto term_peek_key(key_wait) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
+auto term_take_key(key_wait) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
+auto term_discard_keys() -> call_result { return unbuilt_result<call_result>(); }
+
+// base/terminal/term_record.h
+auto term_setup(term &, int, int, int) -> void {  }
+auto term_release(term &) -> void {  }
+auto term_change_size(int, int) -> call_result { return unbuilt_result<call_result>(); }
+auto term_repaint_rect(int, int, int, int) -> call_result { return unbuilt_result<call_result>(); }
+
+// base/terminal/text_output.h
+auto displayed_colour(colour) -> colour { return unbuilt_result<colour>(); }
+auto put_text_at(std::string_view, int, int) -> void {  }
+auto put_text_colored_at(colour, std::string_view, int, int) -> void {  }
+auto show_line(std::string_view, int, int) -> void {  }
+auto show_line_colored(colour, std::string_view, int, int) -> void {  }
+auto clear_rows_below(int) -> void {  }
+auto cursor_to_row_col(int, int) -> void {  }
+auto wrap_text_colored(colour, std::string_view, const wrap_layout &) -> void {  }
+auto read_screen_row(int, int) -> std::string { return unbuilt_result<std::string>(); }
+
+// base/user_files.h
+auto open_user_file(std::string_view, stream_mode) -> text_stream { return unbuilt_result<text_stream>(); }
+auto may_replace_file(std::string_view) -> bool { return unbuilt_result<bool>(); }
 
 // data/definition_parser.h
 auto edit_error_name(edit_error) -> std::string_view { return unbuilt_result<std::string_view>(); }
@@ -425,6 +612,157 @@ auto draw_visible_monster_list() -> void {  }
 auto race_is_destroyed_not_killed(const monster_race &) -> bool { return unbuilt_result<bool>(); }
 auto update_fear_after_damage(monster &, int) -> bool { return unbuilt_result<bool>(); }
 
+// objects/activation_text.h
+auto activation_description(const object &) -> std::optional<std::string_view> { return unbuilt_result<std::optional<std::string_view>>(); }
+
+// objects/attributes_screen.h
+auto show_object_attributes_screen(const object &) -> bool { return unbuilt_result<bool>(); }
+
+// objects/chest_traps.h
+auto chest_trap_table(int) -> chest_traps { return unbuilt_result<chest_traps>(); }
+
+// objects/creation.h
+auto apply_kind_filter_to_allocation() -> void {  }
+auto accept_good_kind(kind_index) -> bool { return unbuilt_result<bool>(); }
+auto pick_kind_for_level(int) -> kind_index { return unbuilt_result<kind_index>(); }
+auto find_kind_by_type_subtype(kind_key) -> kind_index { return unbuilt_result<kind_index>(); }
+auto init_object_from_kind(kind_index) -> object { return unbuilt_result<object>(); }
+auto create_gold_pile() -> object { return unbuilt_result<object>(); }
+auto create_random_object(object_quality) -> std::optional<object> { return unbuilt_result<std::optional<object>>(); }
+auto return_unplaced_artefact(const object &) -> void {  }
+auto put_gold_on_floor(position) -> void {  }
+auto put_random_object_on_floor(position, object_quality) -> void {  }
+auto create_good_objects_near(position, int, object_quality) -> void {  }
+auto announce_created_object(const object &) -> void {  }
+
+// objects/dropping.h
+auto settle_object_near(const object &, int, position) -> void {  }
+
+// objects/flavours.h
+auto is_flavoured(kind_key) -> bool { return unbuilt_result<bool>(); }
+auto flavour_of(kind_key) -> std::optional<flavour> { return unbuilt_result<std::optional<flavour>>(); }
+auto shuffle_flavours_and_titles() -> void {  }
+
+// objects/glyphs.h
+auto restore_default_glyphs() -> void {  }
+
+// objects/inventory.h
+auto equip_slot_for_object(const object &) -> std::optional<slot> { return unbuilt_result<std::optional<slot>>(); }
+auto clear_inventory() -> void {  }
+auto adjust_pack_item_quantity(slot, int) -> void {  }
+auto tidy_pack_slot(slot) -> void {  }
+auto pack_has_room_for(const object &) -> bool { return unbuilt_result<bool>(); }
+auto add_to_pack(const object &, pack_merge) -> std::optional<slot> { return unbuilt_result<std::optional<slot>>(); }
+auto put_in_equipment_slot(const object &, slot) -> void {  }
+auto merge_pack_stacks() -> void {  }
+auto sort_pack() -> void {  }
+auto take_off_item(slot, int) -> std::optional<slot> { return unbuilt_result<std::optional<slot>>(); }
+auto drop_pack_item(slot, int) -> void {  }
+
+// objects/object_list.h
+auto objects_at(position) -> object_pile { return unbuilt_result<object_pile>(); }
+auto objects_carried_by(monster_index) -> object_pile { return unbuilt_result<object_pile>(); }
+auto allocate_object_slot() -> object_index { return unbuilt_result<object_index>(); }
+auto add_object_to_grid(const object &, position) -> object * { return unbuilt_result<object *>(); }
+auto add_object_to_monster(const object &, monster_index) -> object * { return unbuilt_result<object *>(); }
+auto unlink_object_from_pile(object &) -> void {  }
+auto release_object_entry(object &) -> void {  }
+auto adjust_floor_item_quantity(object &, int) -> void {  }
+auto tidy_floor_object(object &) -> void {  }
+auto delete_objects_at_grid(position) -> void {  }
+auto clear_object_list() -> void {  }
+auto reclaim_object_slots(int) -> void {  }
+
+// objects/item_ref.h
+auto report_pack_item(slot) -> void {  }
+auto report_floor_item(const object &) -> void {  }
+auto report_item(item_ref) -> void {  }
+auto report_pack_item_charges(slot) -> void {  }
+auto report_floor_item_charges(const object &) -> void {  }
+auto report_item_charges(item_ref) -> void {  }
+auto adjust_item_quantity(item_ref, int) -> void {  }
+auto tidy_item(item_ref) -> void {  }
+auto use_up_item(item_ref, int) -> void {  }
+auto take_from_stack(item_ref, int) -> object { return unbuilt_result<object>(); }
+
+// objects/item_filter.h
+auto is_player_realm_book(object_type) -> bool { return unbuilt_result<bool>(); }
+auto object_passes_item_filter(const object &, const item_filter &) -> bool { return unbuilt_result<bool>(); }
+
+// objects/item_lists.h
+auto equip_slot_label(slot) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto equip_slot_use_phrase(slot) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto draw_pack_item_menu(const item_filter &) -> void {  }
+auto draw_gear_item_menu(const item_filter &) -> void {  }
+auto draw_pack_subwindow() -> void {  }
+auto draw_gear_subwindow() -> void {  }
+auto show_kind_in_recall_window(kind_index) -> void {  }
+auto swap_pack_and_gear_subwindows() -> void {  }
+
+// objects/item_prompt.h
+auto choose_item(std::string_view, std::string_view, item_sources, const item_filter &) -> std::optional<item_ref> { return unbuilt_result<std::optional<item_ref>>(); }
+auto confirm_item_prompt(std::string_view, item_ref) -> bool { return unbuilt_result<bool>(); }
+auto inscription_confirm_check(item_ref) -> bool { return unbuilt_result<bool>(); }
+
+// objects/knowledge.h
+auto object_flag_words(const object &) -> object_flags { return unbuilt_result<object_flags>(); }
+auto object_known_flag_words(const object &) -> object_flags { return unbuilt_result<object_flags>(); }
+auto mark_kind_aware(object &) -> void {  }
+auto mark_kind_tried(const object &) -> void {  }
+auto mark_object_identified(object &, auto_destroy) -> void {  }
+auto mark_object_fully_known(object &) -> void {  }
+auto mark_object_store_known(object &) -> void {  }
+
+// objects/naming.h
+auto build_object_name(const object &, article, name_detail) -> std::string { return unbuilt_result<std::string>(); }
+auto build_object_name_as_known(const object &, article, name_detail) -> std::string { return unbuilt_result<std::string>(); }
+
+// objects/new_magic.h
+auto level_scaled_bonus(int, int) -> int { return unbuilt_result<int>(); }
+auto enchant_new_object(object &, int, fixed_artefacts, object_quality) -> void {  }
+auto enchant_new_weapon(object &, int, magic_power) -> void {  }
+auto enchant_new_armour(object &, int, magic_power) -> void {  }
+auto give_artefact_extra_powers(object &) -> void {  }
+auto add_random_powers_loop(object &) -> void {  }
+auto roll_initial_charges(object &) -> void {  }
+
+// objects/recipes.h
+auto build_potion_recipes() -> void {  }
+auto describe_potion_recipe(int) -> std::string { return unbuilt_result<std::string>(); }
+
+// objects/sensing.h
+auto has_heavy_sense() -> bool { return unbuilt_result<bool>(); }
+auto sense_word_light(const object &) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto sense_word_heavy(const object &) -> std::string_view { return unbuilt_result<std::string_view>(); }
+
+// objects/squelch.h
+auto squelch_category_label(squelch_category) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto squelch_level_name(squelch_level) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto squelch_levels_offered(squelch_category) -> std::span<const squelch_level> { return unbuilt_result<std::span<const squelch_level>>(); }
+auto squelch_check(object &) -> void {  }
+auto destroy_squelched_items() -> void {  }
+
+// objects/stacking.h
+auto objects_can_stack(const object &, const object &) -> bool { return unbuilt_result<bool>(); }
+auto merge_stacks(object &, const object &) -> void {  }
+auto split_stack(object &, int) -> object { return unbuilt_result<object>(); }
+
+// objects/stores/store_visit.h
+auto enter_store() -> void {  }
+
+// objects/stores/turnover.h
+auto store_stock_kinds(store_kind) -> std::span<const kind_key> { return unbuilt_result<std::span<const kind_key>>(); }
+auto build_store_sale_tables() -> void {  }
+auto reset_store(store_kind) -> void {  }
+auto turn_over_store_stock(store_kind) -> void {  }
+auto replace_store_owner(store_kind) -> void {  }
+auto put_in_black_market(const object &) -> void {  }
+
+// objects/value.h
+auto price_of_flags(const object &, int) -> int { return unbuilt_result<int>(); }
+auto object_true_value(const object &) -> int { return unbuilt_result<int>(); }
+auto object_apparent_value(const object &) -> int { return unbuilt_result<int>(); }
+
 // player/bonuses.h
 auto recompute_bonuses() -> void {  }
 auto recompute_light_radius() -> void {  }
@@ -670,7 +1008,6 @@ auto set_closed_door_at(position) -> void {  }
 // world/upward_calls.h
 auto save_game_and_report() -> void {  }
 auto load_pref_file(std::string_view) -> call_result { return unbuilt_result<call_result>(); }
-auto show_help_file(std::string_view) -> void {  }
 auto show_character_sheet(int) -> void {  }
 auto prompt_character_name() -> void {  }
 auto show_race_top_scores(race_id) -> void {  }

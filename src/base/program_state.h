@@ -16,7 +16,7 @@ inline std::string system_name = "win";
 /// The developers' traces are shown.
 inline bool fiddle_flag = false;
 
-/// A character has been created or loaded.
+/// The game has been set up for a new or loaded character; nothing is logged or redrawn before that.
 inline bool character_exists = false;
 
 /// The game has not waited for a key since it was saved.

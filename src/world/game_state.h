@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/program_state.h"
+
 namespace duskmoor {
 
 inline constexpr int turns_per_day = 100000;
@@ -27,9 +29,6 @@ inline int action_cost = 0;
 
 /// Cleared to stop play.
 inline bool game_playing = false;
-
-/// Set once the game has been set up for a new or loaded character; nothing is redrawn before that.
-inline bool character_exists = false;
 
 /// Whether the savefile just read held a living character.
 inline bool savefile_holds_character = false;

@@ -21,9 +21,6 @@ void save_game_and_report();
 /// Reads and applies a file of the preference directory; `bad_argument` when there is none.
 call_result load_pref_file(std::string_view name);
 
-/// Lets the player browse a help file; the default one when no name is given.
-void show_help_file(std::string_view name = {});
-
 /// Clears the screen and draws one page (0 to 3) of the character sheet.
 void show_character_sheet(int mode);
 
