@@ -772,11 +772,6 @@ auto worn_armour_weight() -> int { return unbuilt_result<int>(); }
 auto carrying_limit() -> int { return unbuilt_result<int>(); }
 auto too_heavy_to_wield(int) -> bool { return unbuilt_result<bool>(); }
 
-// player/calendar.h
-auto day_of_year() -> int { return unbuilt_result<int>(); }
-auto format_calendar_date(int) -> std::string { return unbuilt_result<std::string>(); }
-auto format_time_of_day() -> std::string { return unbuilt_result<std::string>(); }
-
 // player/class_spells.h
 auto fill_spell_info(realm_id, int) -> class_spell { return unbuilt_result<class_spell>(); }
 auto fill_spell_info_with_status(realm_id, int) -> listed_spell { return unbuilt_result<listed_spell>(); }
@@ -859,9 +854,7 @@ auto print_cut() -> void {  }
 auto print_stun() -> void {  }
 
 // player/tables/spells.h
-auto spell_info(realm_id, int) -> const spell_row & { return unbuilt_result<const spell_row &>(); }
 auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto realm_name(realm_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
 
 // player/spells_known.h
 auto spell_slot_of(realm_id, int) -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
@@ -870,13 +863,6 @@ auto spell_is_forgotten(realm_id, int) -> bool { return unbuilt_result<bool>(); 
 auto spell_has_worked(realm_id, int) -> bool { return unbuilt_result<bool>(); }
 auto wipe_spells_known() -> void {  }
 auto recompute_spells_known() -> void {  }
-
-// player/stats.h
-auto modify_stat_value(int, int) -> int { return unbuilt_result<int>(); }
-auto stat_index_of(int) -> int { return unbuilt_result<int>(); }
-auto format_stat_value(int) -> std::string { return unbuilt_result<std::string>(); }
-auto stat_abbreviation(stat_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto stat_label(stat_id, bool) -> std::string { return unbuilt_result<std::string>(); }
 
 // player/status_line.h
 auto depth_name(int) -> std::string { return unbuilt_result<std::string>(); }
@@ -890,24 +876,6 @@ auto print_speed() -> void {  }
 auto print_study() -> void {  }
 auto print_depth() -> void {  }
 
-// player/tables/backgrounds.h
-auto background_chart() -> std::span<const background_group> { return unbuilt_result<std::span<const background_group>>(); }
-
-// player/tables/classes.h
-auto class_table(class_id) -> const class_row & { return unbuilt_result<const class_row &>(); }
-auto class_magic_table(class_id) -> const class_magic_row & { return unbuilt_result<const class_magic_row &>(); }
-auto class_realm_title(class_id, realm_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
-
-// player/tables/experience_table.h
-auto experience_to_advance(int) -> int { return unbuilt_result<int>(); }
-
-// player/tables/races.h
-auto sex_table(sex_id) -> const sex_row & { return unbuilt_result<const sex_row &>(); }
-auto race_table(race_id) -> const race_row & { return unbuilt_result<const race_row &>(); }
-auto sign_table(sign_id) -> const sign_row & { return unbuilt_result<const sign_row &>(); }
-auto genus_table(genus_id) -> const genus_row & { return unbuilt_result<const genus_row &>(); }
-auto race_menu_name(race_id) -> std::string_view { return unbuilt_result<std::string_view>(); }
-
 // player/tables/starting_kits.h
 auto starting_kit_table(class_id) -> const class_kit & { return unbuilt_result<const class_kit &>(); }
 
@@ -920,7 +888,6 @@ auto ask_aim_direction_retarget() -> std::optional<direction> { return unbuilt_r
 auto pick_map_location() -> std::optional<position> { return unbuilt_result<std::optional<position>>(); }
 
 // player/timed_effects.h
-auto timed_effect_table(timed) -> const timed_effect & { return unbuilt_result<const timed_effect &>(); }
 auto change_timed_counter(timed, int) -> bool { return unbuilt_result<bool>(); }
 auto cut_grade_of(int) -> cut_grade { return unbuilt_result<cut_grade>(); }
 auto stun_grade_of(int) -> stun_grade { return unbuilt_result<stun_grade>(); }
