@@ -51,7 +51,10 @@
 #include "data/allocation.h"
 #include "data/artefact.h"
 #include "data/artefact_id.h"
+#include "data/cache_format.h"
+#include "data/definition_limits.h"
 #include "data/definition_parser.h"
+#include "data/edit_reader.h"
 #include "data/ego_id.h"
 #include "data/ego_item.h"
 #include "data/feature.h"
@@ -65,6 +68,7 @@
 #include "data/object_type.h"
 #include "data/race_flags.h"
 #include "data/record_index.h"
+#include "data/table_loader.h"
 #include "data/terrain.h"
 #include "data/vault.h"
 #include "magic/activation.h"
@@ -330,14 +334,14 @@ auto read_screen_row(int, int) -> std::string { return unbuilt_result<std::strin
 auto open_user_file(std::string_view, stream_mode) -> text_stream { return unbuilt_result<text_stream>(); }
 auto may_replace_file(std::string_view) -> bool { return unbuilt_result<bool>(); }
 
-// data/definition_parser.h
-auto edit_error_name(edit_error) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto read_feature_text(const text_stream &, feature_records &) -> parse_result { return unbuilt_result<parse_result>(); }
-auto read_kind_text(const text_stream &, object_kind_records &) -> parse_result { return unbuilt_result<parse_result>(); }
-auto read_artefact_text(const text_stream &, artefact_records &) -> parse_result { return unbuilt_result<parse_result>(); }
-auto read_ego_text(const text_stream &, ego_item_records &) -> parse_result { return unbuilt_result<parse_result>(); }
-auto read_race_text(const text_stream &, monster_race_records &) -> parse_result { return unbuilt_result<parse_result>(); }
-auto read_vault_text(const text_stream &, vault_records &) -> parse_result { return unbuilt_result<parse_result>(); }
+// data/table_loader.h
+auto cache_is_current(const file_handle &, std::string_view) -> bool { return unbuilt_result<bool>(); }
+auto load_feature_table() -> void {  }
+auto load_kind_table() -> void {  }
+auto load_artefact_table() -> void {  }
+auto load_ego_table() -> void {  }
+auto load_race_table() -> void {  }
+auto load_vault_table() -> void {  }
 
 // magic/effects/curses.h
 auto summon_black_reavers() -> void {  }
