@@ -71,6 +71,11 @@
 #include "data/table_loader.h"
 #include "data/terrain.h"
 #include "data/vault.h"
+#include "files/file_stem.h"
+#include "files/pref_condition.h"
+#include "files/pref_file.h"
+#include "files/window_content_masks.h"
+#include "game/startup.h"
 #include "magic/activation.h"
 #include "magic/effect_type.h"
 #include "magic/effects/curses.h"
@@ -334,14 +339,27 @@ auto read_screen_row(int, int) -> std::string { return unbuilt_result<std::strin
 auto open_user_file(std::string_view, stream_mode) -> text_stream { return unbuilt_result<text_stream>(); }
 auto may_replace_file(std::string_view) -> bool { return unbuilt_result<bool>(); }
 
-// data/table_loader.h
-auto cache_is_current(const file_handle &, std::string_view) -> bool { return unbuilt_result<bool>(); }
-auto load_feature_table() -> void {  }
-auto load_kind_table() -> void {  }
-auto load_artefact_table() -> void {  }
-auto load_ego_table() -> void {  }
-auto load_race_table() -> void {  }
-auto load_vault_table() -> void {  }
+// world/upward_calls.h
+auto save_game_and_report() -> void {  }
+auto show_character_sheet(int) -> void {  }
+auto prompt_character_name() -> void {  }
+auto show_race_top_scores(race_id) -> void {  }
+auto show_class_top_scores(class_id, realm_id) -> void {  }
+auto edit_option_page(int, std::string_view) -> void {  }
+auto draw_spell_list_subwindow() -> void {  }
+auto print_book_spells(const object &, int, int) -> void {  }
+auto browse_spell_descriptions(const object &) -> void {  }
+auto study_spell_command() -> void {  }
+auto perform_command_in_store(char) -> void {  }
+
+// player/pending_work.h
+auto request_work(const work_set &) -> void {  }
+auto window_flag_name(window_flag) -> std::string_view { return unbuilt_result<std::string_view>(); }
+auto run_pending_work() -> void {  }
+auto perform_pending_pack_notices() -> void {  }
+auto perform_pending_updates() -> void {  }
+auto perform_pending_redraws() -> void {  }
+auto refresh_subwindows() -> void {  }
 
 // magic/effects/curses.h
 auto summon_black_reavers() -> void {  }
@@ -833,15 +851,6 @@ auto keep_player_on_panel() -> void {  }
 // player/patron.h
 auto grant_patron_reward(int) -> void {  }
 
-// player/pending_work.h
-auto request_work(const work_set &) -> void {  }
-auto window_flag_name(window_flag) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto run_pending_work() -> void {  }
-auto perform_pending_pack_notices() -> void {  }
-auto perform_pending_updates() -> void {  }
-auto perform_pending_redraws() -> void {  }
-auto refresh_subwindows() -> void {  }
-
 // player/sidebar.h
 auto colour_for_current_of_max(int, int) -> colour { return unbuilt_result<colour>(); }
 auto print_calendar() -> void {  }
@@ -975,20 +984,6 @@ auto set_recall_kind(kind_index) -> void {  }
 auto plant_hidden_trap(position) -> void {  }
 auto reveal_trap_type(position) -> void {  }
 auto set_closed_door_at(position) -> void {  }
-
-// world/upward_calls.h
-auto save_game_and_report() -> void {  }
-auto load_pref_file(std::string_view) -> call_result { return unbuilt_result<call_result>(); }
-auto show_character_sheet(int) -> void {  }
-auto prompt_character_name() -> void {  }
-auto show_race_top_scores(race_id) -> void {  }
-auto show_class_top_scores(class_id, realm_id) -> void {  }
-auto edit_option_page(int, std::string_view) -> void {  }
-auto draw_spell_list_subwindow() -> void {  }
-auto print_book_spells(const object &, int, int) -> void {  }
-auto browse_spell_descriptions(const object &) -> void {  }
-auto study_spell_command() -> void {  }
-auto perform_command_in_store(char) -> void {  }
 
 // world/view.h
 auto grid_visible_to_player(position) -> bool { return unbuilt_result<bool>(); }

@@ -1,0 +1,216 @@
+#include "files/pref_file.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/input/key_notation.h"
+#include "base/input/keymaps.h"
+#include "base/input/macros.h"
+#include "base/lib_paths.h"
+#include "base/messages.h"
+#include "base/option_table.h"
+#include "base/paths.h"
+#include "base/scoped_value.h"
+#include "base/terminal/palette.h"
+#include "base/text_stream.h"
+#include "data/feature.h"
+#include "data/monster_race.h"
+#include "data/object_kind.h"
+#include "files/pref_condition.h"
+#include "objects/glyphs.h"
+
+namespace duskmoor {
+namespace {
+
+using field_list = std::vector<std::string>;
+
+constexpr int deepest_include = 8;
+int include_depth = 0;
+
+/// Where the first field of a text ends. A character constant such as ':' holds no delimiter,
+/// and gets its closing quote in place of whatever stands there.
+std::size_t end_of_field(std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && !is_one_of(text[at], ':', '/')) {
+        if (text[at] == '\'') {
+            at += text[at + 1] == '\\' ? 3 : 2;
+            if (at < text.size()) text[at] = '\'';
+        } else if (text[at] == '\\') {
+            ++at;
+        }
+        ++at;
+    }
+    return std::min(at, text.size());
+}
+
+/// Decimal, or hexadecimal after "0x", or octal after "0".
+long long number_in(const std::string& field) { return std::strtoll(field.c_str(), nullptr, 0); }
+
+std::uint8_t byte_in(const std::string& field) { return static_cast<std::uint8_t>(number_in(field)); }
+
+/// The number in a field, if it is that of one of `count` things.
+template <typename Index = int>
+std::optional<Index> index_in(const std::string& field, int count) {
+    const long long number = number_in(field);
+    if (number < 0 || number >= count) return std::nullopt;
+    return static_cast<Index>(number);
+}
+
+/// Takes the colour and the symbol of a glyph line; a 0 leaves one as it is.
+void change_glyph(colour& attr, char& symbol, const field_list& fields) {
+    if (const auto new_attr = byte_in(fields[1])) attr = static_cast<colour>(new_attr);
+    if (const auto new_symbol = byte_in(fields[2])) symbol = static_cast<char>(new_symbol);
+}
+
+template <typename Index, typename Record, int Count>
+bool change_shown_glyph(indexed_array<Index, Record, Count>& table, const field_list& fields) {
+    const auto index = index_in<Index>(fields[0], Count);
+    if (index) change_glyph(table[*index].shown_attr, table[*index].shown_char, fields);
+    return index.has_value();
+}
+
+bool change_unaware_glyphs(const field_list& fields) {
+    const long long type = number_in(fields[0]);
+    for (kind_index index = 1; index < object_kind_count; ++index) {
+        object_kind& kind = object_kind_table[index];
+        if (to_int(kind.tval) == type) change_glyph(kind.unaware_attr, kind.unaware_char, fields);
+    }
+    return true;
+}
+
+bool change_type_glyph(const field_list& fields) {
+    const auto type = static_cast<object_type>(byte_in(fields[0]) % object_type_count);
+    change_glyph(type_attr_table[type], type_char_table[type], fields);
+    return true;
+}
+
+bool change_colour(const field_list& fields) {
+    game_colours[static_cast<colour>(byte_in(fields[0]))] = {byte_in(fields[1]), byte_in(fields[2]),
+                                                             byte_in(fields[3]), byte_in(fields[4])};
+    return true;
+}
+
+bool set_action(const field_list& fields) {
+    macro_action_buffer = text_to_keys(fields[0]);
+    return true;
+}
+
+bool bind_macro(const field_list& fields) {
+    return succeeded(macro_set(text_to_keys(fields[0]), macro_action_buffer));
+}
+
+bool bind_keymap(const field_list& fields) {
+    const auto set = index_in<keyset>(fields[0], keyset_count);
+    const std::string key = text_to_keys(fields[1]);
+    if (!set || key.size() != 1) return false;
+    keymap_set(*set, key.front(), macro_action_buffer);
+    return true;
+}
+
+bool switch_option(std::string_view name, bool on) {
+    const option_entry* option = option_named(name);
+    if (option) option->value() = on;
+    return option != nullptr;
+}
+
+struct pref_directive {
+    char letter;
+    std::size_t field_count;
+    bool (*apply)(const field_list&);
+};
+
+constexpr pref_directive directives[] = {
+    {'A', 1, set_action},
+    {'P', 1, bind_macro},
+    {'C', 2, bind_keymap},
+    {'R', 3, [](const field_list& fields) { return change_shown_glyph(monster_race_table, fields); }},
+    {'K', 3, [](const field_list& fields) { return change_shown_glyph(object_kind_table, fields); }},
+    {'F', 3, [](const field_list& fields) { return change_shown_glyph(feature_table, fields); }},
+    {'U', 3, change_unaware_glyphs},
+    {'E', 3, change_type_glyph},
+    {'V', 5, change_colour},
+    {'X', 1, [](const field_list& fields) { return switch_option(fields[0], false); }},
+    {'Y', 1, [](const field_list& fields) { return switch_option(fields[0], true); }},
+};
+
+bool is_remark(std::string_view line) {
+    return line.empty() || is_space(line.front()) || line.front() == '#';
+}
+
+/// What follows a line's letter and colon.
+std::string_view argument_of(std::string_view line) {
+    return line.substr(std::min<std::size_t>(2, line.size()));
+}
+
+const pref_directive* directive_of(std::string_view line) {
+    if (line.size() < 2 || line[1] != ':') return nullptr;
+    const auto* found = std::ranges::find(directives, line.front(), &pref_directive::letter);
+    return found == std::end(directives) ? nullptr : found;
+}
+
+/// As much of a bad line as its report quotes: up to the end of its first field.
+std::string head_of(std::string_view line) {
+    const pref_directive* directive = directive_of(line);
+    if (!directive) return std::string(line);
+    return std::string(line.substr(0, 2)) +
+           split_pref_fields(argument_of(line), directive->field_count).front();
+}
+
+call_result include_file(std::string_view name) {
+    if (!path_join_inside(pref_dir, name)) return call_result::bad_argument;
+    if (include_depth == deepest_include) return call_result::ok;
+    const scoped_value deeper(include_depth, include_depth + 1);
+    return load_pref_file(name);
+}
+
+}  // namespace
+
+field_list split_pref_fields(std::string_view text, std::size_t most) {
+    std::string rest(text);
+    field_list fields;
+    while (fields.size() + 1 < most) {
+        const std::size_t end = end_of_field(rest);
+        if (end == rest.size()) break;
+        fields.push_back(rest.substr(0, end));
+        rest.erase(0, end + 1);
+    }
+    fields.push_back(std::move(rest));
+    return fields;
+}
+
+call_result apply_pref_line(std::string_view line) {
+    if (is_remark(line)) return call_result::ok;
+    if (line.starts_with("%:")) return include_file(argument_of(line));
+
+    const pref_directive* directive = directive_of(line);
+    if (!directive) return call_result::not_done;
+    const field_list fields = split_pref_fields(argument_of(line), directive->field_count);
+    return fields.size() == directive->field_count && directive->apply(fields) ? call_result::ok
+                                                                               : call_result::not_done;
+}
+
+call_result load_pref_file(std::string_view name) {
+    const text_stream file = stream_open(path_join(pref_dir, name));
+    if (!file) return call_result::bad_argument;
+
+    bool pref_skipping = false;
+    for (int line_number = 0; const auto line = stream_get_line(file); ++line_number) {
+        const std::string_view text = line->text;
+        if (text.starts_with("?:")) {
+            std::string_view condition = argument_of(text);
+            pref_skipping = !evaluate_pref_condition(condition).is_true();
+        } else if (pref_skipping || is_remark(text)) {
+            continue;
+        } else if (text.starts_with('%')) {
+            include_file(argument_of(text));
+        } else if (line->was_cut || !succeeded(apply_pref_line(text))) {
+            message_show_formatted("Error %d in line %d of file '%s'.", to_int(call_result::not_done),
+                                   line_number, name);
+            message_show_formatted("Parsing '%s'", head_of(text));
+            return call_result::not_done;
+        }
+    }
+    return call_result::ok;
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,112 @@
+#include "game/startup.h"
+
+#include "base/exits.h"
+#include "base/file_handle.h"
+#include "base/lib_paths.h"
+#include "base/option_table.h"
+#include "base/options.h"
+#include "base/paths.h"
+#include "base/program_state.h"
+#include "base/screens/colour_text_screen.h"
+#include "base/terminal/term.h"
+#include "data/allocation.h"
+#include "data/table_loader.h"
+#include "files/pref_file.h"
+#include "files/window_content_masks.h"
+#include "objects/squelch.h"
+#include "objects/stores/turnover.h"
+
+namespace duskmoor {
+namespace {
+
+constexpr position version_place{5, 61};
+constexpr position status_place{23, 20};
+
+void show_news() {
+    const std::string plain_news = path_join(file_dir, "news.txt");
+    if (!handle_open(plain_news)) fatal_lib_broken(format_text("Cannot access the '%s' file!", plain_news));
+
+    // The screen stays up, and busy, until a game starts.
+    options.use_colour = true;
+    show_colour_text_screen(file_dir, "news_color.txt");
+    term_write_text_at(version_place.x, version_place.y, colour::red,
+                       format_text("%d.%d.%d", version_major, version_minor, version_patch));
+    term_refresh();
+}
+
+void ensure_score_file() {
+    const std::string path = path_join(apex_dir, "scores.raw");
+    if (!handle_open(path) && !handle_create(path))
+        fatal_lib_broken(format_text("Cannot create the '%s' file!", path));
+}
+
+void prepare_allocation() {
+    build_allocation_tables();
+    require_town_entries();
+}
+
+struct loading_step {
+    std::string_view subject;
+    void (*perform)();
+};
+
+constexpr loading_step loading_steps[] = {
+    {"features", load_feature_table}, {"objects", load_kind_table},  {"artefacts", load_artefact_table},
+    {"ego-items", load_ego_table},    {"monsters", load_race_table}, {"vaults", load_vault_table},
+    {"other", allocate_world_arrays}, {"alloc", prepare_allocation},
+};
+
+/// Each of the player's own files follows the shipped one that it may override.
+void load_startup_preferences() {
+    load_pref_file("pref.prf");
+    load_pref_file("user.prf");
+    load_pref_file(format_text("pref-%s.prf", system_name));
+    load_pref_file(format_text("user-%s.prf", system_name));
+}
+
+flag_set<window_flag> named_window_contents() {
+    flag_set<window_flag> contents;
+    for (const window_flag content : enum_values<window_flag, flag_set<window_flag>::word_bits>()) {
+        contents.set(content, !window_flag_name(content).empty());
+    }
+    return contents;
+}
+
+}  // namespace
+
+void startup_initialise() {
+    show_news();
+    ensure_score_file();
+    for (const auto& [subject, perform] : loading_steps) {
+        startup_status_line(format_text("[Initializing arrays... (%s)]", subject));
+        perform();
+    }
+    startup_status_line("[Initializing user pref files...]");
+    load_startup_preferences();
+    startup_status_line("[Initialization complete]");
+}
+
+void startup_status_line(std::string_view text) {
+    term_blank_cells(0, status_place.y);
+    term_write_text_at(status_place.x, status_place.y, colour::white, text);
+    term_refresh();
+}
+
+void fatal_lib_broken(std::string_view text) {
+    error_print(text);
+    error_print("The 'lib' directory is probably missing or broken.");
+    error_print("Perhaps the archive was not extracted correctly.");
+    error_print("See the 'README' file for more information.");
+    quit_program("Fatal Error.");
+}
+
+// The level, its lists, the pack and the message log need nothing: they are born empty.
+void allocate_world_arrays() {
+    build_store_sale_tables();
+    option_words = default_option_words();
+    squelch_price_threshold = default_squelch_price_threshold;
+    squelch_levels.fill(squelch_level::keep_all);
+    window_content_masks.fill(named_window_contents());
+}
+
+}  // namespace duskmoor
