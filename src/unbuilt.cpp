@@ -208,68 +208,6 @@ Result unbuilt_result() {
 // base/evaluator.h
 auto expr_evaluate_statement(std::string_view, expr_dice_mode) -> expr_statement { return unbuilt_result<expr_statement>(); }
 
-// base/input/command_menu.h
-auto command_menu_choose() -> char { return unbuilt_result<char>(); }
-
-// base/input/command_repeat.h
-auto cmd_repeat_process() -> void {  }
-auto cmd_repeat_put_number(int) -> void {  }
-auto cmd_repeat_put_key(char) -> void {  }
-auto cmd_repeat_get_number() -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
-auto cmd_repeat_get_key() -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
-auto cmd_repeat_step_back() -> void {  }
-
-// base/input/command_request.h
-auto read_command(command_place) -> void {  }
-
-// base/input/key_notation.h
-auto keys_to_text(std::string_view) -> std::string { return unbuilt_result<std::string>(); }
-auto text_to_keys(std::string_view) -> std::string { return unbuilt_result<std::string>(); }
-
-// base/input/keymaps.h
-auto active_keyset() -> keyset { return unbuilt_result<keyset>(); }
-auto keymap_set(keyset, char, std::string_view) -> void {  }
-auto keymap_remove(keyset, char) -> void {  }
-auto keymap_action(keyset, char) -> std::optional<std::string_view> { return unbuilt_result<std::optional<std::string_view>>(); }
-auto keymap_direction_of_key(char) -> direction { return unbuilt_result<direction>(); }
-
-// base/input/macros.h
-auto macro_table() -> std::span<const macro> { return unbuilt_result<std::span<const macro>>(); }
-auto macro_set(std::string_view, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
-auto macro_index_of(std::string_view) -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
-auto macro_begins_with(char) -> bool { return unbuilt_result<bool>(); }
-auto macro_could_extend(std::string_view) -> bool { return unbuilt_result<bool>(); }
-auto macro_at_start_of(std::string_view) -> const macro * { return unbuilt_result<const macro *>(); }
-
-// base/input/read_key.h
-auto read_key() -> char { return unbuilt_result<char>(); }
-auto poll_key() -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
-
-// base/message_log.h
-auto message_log_add(std::string_view) -> void {  }
-auto message_log_count() -> int { return unbuilt_result<int>(); }
-auto message_log_text(int) -> std::string { return unbuilt_result<std::string>(); }
-
-// base/messages.h
-auto message_show(std::string_view) -> void {  }
-auto message_flush() -> void {  }
-auto message_show_flush(std::string_view) -> void {  }
-auto message_show_bell(std::string_view) -> void {  }
-auto show_more_prompt(int) -> void {  }
-auto wait_for_dismiss_key() -> char { return unbuilt_result<char>(); }
-auto bell_request() -> void {  }
-auto debug_message(std::string_view) -> void {  }
-auto debug_error(std::string_view) -> void {  }
-
-// base/prompts.h
-auto prompt_key(std::string_view) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
-auto prompt_key_repeatable(std::string_view) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
-auto ask_yes_no(std::string_view) -> bool { return unbuilt_result<bool>(); }
-auto prompt_text(std::string_view, std::string_view, int) -> std::optional<std::string> { return unbuilt_result<std::optional<std::string>>(); }
-auto edit_text_line(std::string_view, int) -> std::optional<std::string> { return unbuilt_result<std::optional<std::string>>(); }
-auto prompt_quantity(std::string_view, int, quantity_offer) -> int { return unbuilt_result<int>(); }
-auto pause_for_key(int) -> void {  }
-
 // base/random/random_line.h
 auto pick_random_text_line(std::string_view) -> std::optional<std::string> { return unbuilt_result<std::optional<std::string>>(); }
 
@@ -285,55 +223,6 @@ auto default_help_file() -> std::string { return unbuilt_result<std::string>(); 
 auto browse_text_file(std::string_view, std::string_view, int) -> bool { return unbuilt_result<bool>(); }
 auto show_text_file_with_caption(std::string_view, std::string_view) -> void {  }
 auto show_help_file(std::string_view) -> void {  }
-
-// base/terminal/term_screen.h
-auto term_screen::resize(int, int) -> void {  }
-
-// base/terminal/term.h
-auto term_make_current(term *) -> call_result { return unbuilt_result<call_result>(); }
-auto term_call_control_hook(term_control, int) -> int { return unbuilt_result<int>(); }
-auto term_call_user_command_hook(int) -> int { return unbuilt_result<int>(); }
-auto term_store_cell(int, int, glyph, glyph) -> call_result { return unbuilt_result<call_result>(); }
-auto term_store_run(int, int, colour, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
-auto term_set_cell(int, int, colour, char) -> call_result { return unbuilt_result<call_result>(); }
-auto term_move_cursor(int, int) -> call_result { return unbuilt_result<call_result>(); }
-auto term_write_char(colour, char) -> call_result { return unbuilt_result<call_result>(); }
-auto term_write_text(colour, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
-auto term_write_char_at(int, int, colour, char) -> call_result { return unbuilt_result<call_result>(); }
-auto term_write_text_at(int, int, colour, std::string_view) -> call_result { return unbuilt_result<call_result>(); }
-auto term_blank_cells(int, int, int) -> call_result { return unbuilt_result<call_result>(); }
-auto term_blank_screen() -> call_result { return unbuilt_result<call_result>(); }
-auto term_set_cursor_visible(bool) -> call_result { return unbuilt_result<call_result>(); }
-auto term_cursor_position() -> term_cursor { return unbuilt_result<term_cursor>(); }
-auto term_dimensions() -> term_size { return unbuilt_result<term_size>(); }
-auto term_read_cell(int, int) -> std::optional<glyph> { return unbuilt_result<std::optional<glyph>>(); }
-auto term_refresh() -> call_result { return unbuilt_result<call_result>(); }
-auto term_repaint_all() -> call_result { return unbuilt_result<call_result>(); }
-auto term_take_snapshot() -> call_result { return unbuilt_result<call_result>(); }
-auto term_restore_snapshot() -> call_result { return unbuilt_result<call_result>(); }
-auto term_swap_spare() -> call_result { return unbuilt_result<call_result>(); }
-auto term_enqueue_key(char) -> call_result { return unbuilt_result<call_result>(); }
-auto term_requeue_key(char) -> call_result { return unbuilt_result<call_result>(); }
-auto term_peek_key(key_wait) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
-auto term_take_key(key_wait) -> std::optional<char> { return unbuilt_result<std::optional<char>>(); }
-auto term_discard_keys() -> call_result { return unbuilt_result<call_result>(); }
-
-// base/terminal/term_record.h
-auto term_setup(term &, int, int, int) -> void {  }
-auto term_release(term &) -> void {  }
-auto term_change_size(int, int) -> call_result { return unbuilt_result<call_result>(); }
-auto term_repaint_rect(int, int, int, int) -> call_result { return unbuilt_result<call_result>(); }
-
-// base/terminal/text_output.h
-auto displayed_colour(colour) -> colour { return unbuilt_result<colour>(); }
-auto put_text_at(std::string_view, int, int) -> void {  }
-auto put_text_colored_at(colour, std::string_view, int, int) -> void {  }
-auto show_line(std::string_view, int, int) -> void {  }
-auto show_line_colored(colour, std::string_view, int, int) -> void {  }
-auto clear_rows_below(int) -> void {  }
-auto cursor_to_row_col(int, int) -> void {  }
-auto wrap_text_colored(colour, std::string_view, const wrap_layout &) -> void {  }
-auto read_screen_row(int, int) -> std::string { return unbuilt_result<std::string>(); }
 
 // base/user_files.h
 auto open_user_file(std::string_view, stream_mode) -> text_stream { return unbuilt_result<text_stream>(); }

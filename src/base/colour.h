@@ -36,6 +36,11 @@ constexpr std::optional<colour> colour_letter_index(char letter) {
     return static_cast<colour>(index);
 }
 
+/// The letter of a colour; of any other attribute, that of its low four bits.
+constexpr char colour_letter(colour attr) {
+    return colour_letters[static_cast<std::uint8_t>(attr) % colour_letters.size()];
+}
+
 /// What a thing looks like in one cell: a coloured symbol, or the row and column of a tile.
 struct glyph {
     colour attr = colour::dark;

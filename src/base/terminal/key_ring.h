@@ -7,7 +7,8 @@ namespace duskmoor {
 /// The keys that wait to be read, oldest first. A ring of n places holds n - 1 keys.
 class key_ring {
 public:
-    explicit key_ring(int places = 1) : keys_(places < 1 ? 1 : places) {}
+    key_ring() : key_ring(1) {}
+    explicit key_ring(int places) : keys_(places < 1 ? 1 : places) {}
 
     bool empty() const { return read_ == write_; }
     bool full() const { return after(write_) == read_; }

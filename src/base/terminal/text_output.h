@@ -41,7 +41,7 @@ struct wrap_layout {
 void wrap_text_colored(colour attr, std::string_view text, const wrap_layout& layout = {});
 inline void wrap_text(std::string_view text) { wrap_text_colored(colour::white, text); }
 
-/// The characters in the first `width` columns of a row, with a blank for each empty or missing cell.
+/// The characters in the first `width` columns of a row, with a blank for each cell that holds none.
 std::string read_screen_row(int row, int width);
 
 }  // namespace duskmoor
