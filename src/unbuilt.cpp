@@ -99,6 +99,7 @@
 #include "magic/teleport.h"
 #include "monsters/creation.h"
 #include "monsters/ghost.h"
+#include "monsters/ghost_forms.h"
 #include "monsters/learning.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -106,7 +107,9 @@
 #include "monsters/placement.h"
 #include "monsters/population.h"
 #include "monsters/race_choice.h"
+#include "monsters/race_order.h"
 #include "monsters/recall.h"
+#include "monsters/recall_phrases.h"
 #include "monsters/spells/item_curse.h"
 #include "monsters/summon_type.h"
 #include "monsters/summoning.h"
@@ -444,84 +447,11 @@ auto swap_places_with_monster(direction) -> void {  }
 auto request_new_level() -> void {  }
 auto choose_polymorph_race(race_index) -> race_index { return unbuilt_result<race_index>(); }
 
-// monsters/creation.h
-auto create_monster_at(position, race_index, monster_arrival) -> bool { return unbuilt_result<bool>(); }
-auto create_monster_group(position, race_index, monster_arrival) -> void {  }
-auto create_monster_with_company(position, race_index, monster_arrival) -> bool { return unbuilt_result<bool>(); }
-auto breed_monster(monster &, offspring) -> bool { return unbuilt_result<bool>(); }
-
-// monsters/ghost.h
-auto bone_file_path(int) -> std::string { return unbuilt_result<std::string>(); }
-auto raise_ghost_from_bone_file() -> bool { return unbuilt_result<bool>(); }
-
-// monsters/learning.h
-auto learn_player_defence(monster &, defence_lesson) -> void {  }
-auto reveal_race_flags_in_lore(const monster &) -> void {  }
-auto record_race_drop_lore(const monster &, int, int) -> void {  }
-auto note_lore_changed(race_index) -> void {  }
-
-// monsters/monster_list.h
-auto monster_at(position) -> monster * { return unbuilt_result<monster *>(); }
-auto monster_handle::find_moved() const -> monster * { return unbuilt_result<monster *>(); }
-auto allocate_monster_slot() -> monster_index { return unbuilt_result<monster_index>(); }
-auto remove_monster(monster &, bool) -> void {  }
-auto remove_monster_at_grid(position) -> void {  }
-auto move_monster_record(monster_index, monster_index) -> void {  }
-auto compress_monster_list(int) -> void {  }
-auto remove_non_allied_monsters() -> void {  }
-
-// monsters/naming.h
-auto compose_monster_name(const monster &, name_modes) -> std::string { return unbuilt_result<std::string>(); }
-auto report_monster_pain(const monster &, int) -> void {  }
-
-// monsters/placement.h
-auto race_can_enter_water(race_index) -> bool { return unbuilt_result<bool>(); }
-auto summon_kind_can_enter_water(summon_type) -> bool { return unbuilt_result<bool>(); }
-auto grid_passable_for_race(position, race_index) -> bool { return unbuilt_result<bool>(); }
-auto grid_free_for_monster(position, bool) -> bool { return unbuilt_result<bool>(); }
-auto grid_free_for_race(position, race_index) -> bool { return unbuilt_result<bool>(); }
-auto grid_free_for_summon_kind(position, summon_type) -> bool { return unbuilt_result<bool>(); }
-auto grid_is_warded(position) -> bool { return unbuilt_result<bool>(); }
-
-// monsters/population.h
-auto create_random_monster_at(position, monster_arrival) -> bool { return unbuilt_result<bool>(); }
-auto create_random_monster_away(int, bool) -> bool { return unbuilt_result<bool>(); }
-auto create_monster_horde(position) -> bool { return unbuilt_result<bool>(); }
-auto resurrect_quest_guardian(race_index) -> bool { return unbuilt_result<bool>(); }
-
-// monsters/race_choice.h
-auto apply_race_filter_to_allocation() -> void {  }
-auto choose_race_for_level(int) -> race_index { return unbuilt_result<race_index>(); }
-auto race_filter_kin(race_index) -> bool { return unbuilt_result<bool>(); }
-auto race_filter_summon_kind(race_index) -> bool { return unbuilt_result<bool>(); }
-
-// monsters/recall.h
-auto write_race_recall_text(race_index) -> void {  }
-auto write_recall_header(race_index) -> void {  }
-auto draw_race_recall_subwindow(race_index) -> void {  }
-auto show_race_recall(race_index) -> void {  }
-
 // monsters/spells/item_curse.h
 auto curse_random_worn_item(int, int) -> void {  }
 
-// monsters/summoning.h
-auto summon_kind_near(position, int, summon_type) -> bool { return unbuilt_result<bool>(); }
-auto summon_allied_kind_near(position, int, summon_type, bool) -> bool { return unbuilt_result<bool>(); }
-auto summon_skull_near(position) -> bool { return unbuilt_result<bool>(); }
-
 // monsters/turn/monster_turn.h
 auto run_monster_turns() -> void {  }
-
-// monsters/visibility.h
-auto refresh_monster_visibility(monster &, bool) -> void {  }
-auto refresh_all_monster_visibility(bool) -> void {  }
-
-// monsters/visible_list.h
-auto draw_visible_monster_list() -> void {  }
-
-// monsters/wounds.h
-auto race_is_destroyed_not_killed(const monster_race &) -> bool { return unbuilt_result<bool>(); }
-auto update_fear_after_damage(monster &, int) -> bool { return unbuilt_result<bool>(); }
 
 // objects/activation_text.h
 auto activation_description(const object &) -> std::optional<std::string_view> { return unbuilt_result<std::optional<std::string_view>>(); }
@@ -715,11 +645,6 @@ auto create_character() -> void {  }
 // player/creation/starting_kit.h
 auto give_starting_kit() -> void {  }
 
-// player/experience.h
-auto add_experience(int) -> void {  }
-auto drain_experience(int) -> void {  }
-auto settle_experience_level() -> void {  }
-
 // player/hunger.h
 auto food_level_of(int) -> food_level { return unbuilt_result<food_level>(); }
 auto change_food_counter(int) -> bool { return unbuilt_result<bool>(); }
@@ -727,10 +652,6 @@ auto change_food_counter(int) -> bool { return unbuilt_result<bool>(); }
 // player/look.h
 auto run_target_selection(selection_mode) -> bool { return unbuilt_result<bool>(); }
 auto monster_health_words(const monster &) -> std::string_view { return unbuilt_result<std::string_view>(); }
-
-// player/monster_damage.h
-auto damage_monster(monster &, int, std::string_view) -> damage_result { return unbuilt_result<damage_result>(); }
-auto drop_monster_loot(monster &) -> void {  }
 
 // player/panel.h
 auto panel_bounds_from_panel_index() -> void {  }

@@ -32,6 +32,15 @@ enum class defence_lesson {
     reflection = 32,
 };
 
+/// Where the counts of a race's lore stop: sightings, kills and deaths at the first, the rest at the second.
+inline constexpr int long_lore_limit = 32767;
+inline constexpr int short_lore_limit = 255;
+
+/// Adds one to a count of a race's lore, unless it has reached its limit.
+inline void raise_lore_count(int& count, int limit) {
+    if (count < limit) ++count;
+}
+
 /// Lets a monster notice, if it is bright enough, how the player stands up to an attack.
 void learn_player_defence(monster& attacker, defence_lesson lesson);
 

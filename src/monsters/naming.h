@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/flag_set.h"
 
 namespace duskmoor {
 
 struct monster;
+struct monster_race;
 
 /// How `compose_monster_name` words a monster. With none: "the imp", "your imp", or "it" if unseen.
 enum class name_mode {
@@ -27,6 +29,18 @@ inline constexpr name_modes name_as_possessive_pronoun{name_mode::possessive, na
 
 /// "an imp", seen or not: the form for a cause of death.
 inline constexpr name_modes name_as_killer{name_mode::indefinite_article, name_mode::as_seen};
+
+/// The words that stand for a creature of one gender.
+struct pronoun_set {
+    std::string_view subject;
+    std::string_view object;
+    std::string_view possessive;
+    std::string_view reflexive;
+    std::string_view indefinite;
+};
+
+/// "she", "he" or "it", with their other forms.
+const pronoun_set& pronouns_of(const monster_race& race);
 
 /// The name or pronoun that stands for a monster in a message.
 std::string compose_monster_name(const monster& creature, name_modes mode = {});

@@ -2,6 +2,9 @@
 
 // Where a monster may stand.
 
+#include <functional>
+#include <optional>
+
 #include "base/position.h"
 #include "data/record_index.h"
 #include "monsters/summon_type.h"
@@ -28,5 +31,9 @@ bool grid_free_for_summon_kind(position grid, summon_type kind);
 
 /// Whether a glyph of warding, an explosive rune or the Pattern keeps new monsters off a grid.
 bool grid_is_warded(position grid);
+
+/// A random grid of `area` that `accept` takes. When many draws have failed every grid is tried in
+/// turn, so that there is no result only when there is no such grid.
+std::optional<position> find_random_grid(const rectangle& area, const std::function<bool(position)>& accept);
 
 }  // namespace duskmoor

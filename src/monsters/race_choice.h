@@ -26,16 +26,13 @@ inline race_index kin_race = 0;
 /// Makes later draws follow `race_filter_hook`, or see every race when there is none.
 void apply_race_filter_to_allocation();
 
-/// Installs and applies a filter until the end of the scope.
+/// Installs and applies a filter; at the end of the scope draws see every race again.
 class [[nodiscard]] scoped_race_filter {
 public:
     explicit scoped_race_filter(race_filter filter);
     ~scoped_race_filter();
     scoped_race_filter(const scoped_race_filter&) = delete;
     scoped_race_filter& operator=(const scoped_race_filter&) = delete;
-
-private:
-    race_filter previous_;
 };
 
 /// A random race of about `level` that suits the current depth; 0 when there is none.

@@ -6,6 +6,10 @@ namespace duskmoor {
 /// bring a patron's reward, which can do nearly anything to the level and its monsters.
 void add_experience(int amount);
 
+/// `add_experience` for a moment at which the patron must not act. Returns the number of rewards
+/// that fell due, which the caller grants once it is safe.
+[[nodiscard]] int add_experience_deferring_rewards(int amount);
+
 /// Takes away experience, which can be restored.
 void drain_experience(int amount);
 
