@@ -151,7 +151,9 @@
 #include "player/creation/creation.h"
 #include "player/creation/starting_kit.h"
 #include "player/experience.h"
+#include "player/grading.h"
 #include "player/hunger.h"
+#include "player/innate_gifts.h"
 #include "player/look.h"
 #include "player/monster_damage.h"
 #include "player/panel.h"
@@ -159,6 +161,7 @@
 #include "player/pending_work.h"
 #include "player/player.h"
 #include "player/quicksort.h"
+#include "player/screen_field.h"
 #include "player/sidebar.h"
 #include "player/spells_known.h"
 #include "player/stats.h"
@@ -174,6 +177,7 @@
 #include "player/targeting.h"
 #include "player/timed_effects.h"
 #include "player/vitality.h"
+#include "player/weapon_handling.h"
 #include "world/activity.h"
 #include "world/game_state.h"
 #include "world/generation/generator.h"
@@ -243,15 +247,6 @@ auto print_book_spells(const object &, int, int) -> void {  }
 auto browse_spell_descriptions(const object &) -> void {  }
 auto study_spell_command() -> void {  }
 auto perform_command_in_store(char) -> void {  }
-
-// player/pending_work.h
-auto request_work(const work_set &) -> void {  }
-auto window_flag_name(window_flag) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto run_pending_work() -> void {  }
-auto perform_pending_pack_notices() -> void {  }
-auto perform_pending_updates() -> void {  }
-auto perform_pending_redraws() -> void {  }
-auto refresh_subwindows() -> void {  }
 
 // magic/effects/curses.h
 auto summon_black_reavers() -> void {  }
@@ -604,20 +599,6 @@ auto price_of_flags(const object &, int) -> int { return unbuilt_result<int>(); 
 auto object_true_value(const object &) -> int { return unbuilt_result<int>(); }
 auto object_apparent_value(const object &) -> int { return unbuilt_result<int>(); }
 
-// player/bonuses.h
-auto recompute_bonuses() -> void {  }
-auto recompute_light_radius() -> void {  }
-auto mystic_fights_unarmed() -> bool { return unbuilt_result<bool>(); }
-auto mystic_armour_too_heavy() -> bool { return unbuilt_result<bool>(); }
-auto worn_armour_weight() -> int { return unbuilt_result<int>(); }
-auto carrying_limit() -> int { return unbuilt_result<int>(); }
-auto too_heavy_to_wield(int) -> bool { return unbuilt_result<bool>(); }
-
-// player/class_spells.h
-auto fill_spell_info(realm_id, int) -> class_spell { return unbuilt_result<class_spell>(); }
-auto fill_spell_info_with_status(realm_id, int) -> listed_spell { return unbuilt_result<listed_spell>(); }
-auto spell_effect_info_text(realm_id, int) -> std::string { return unbuilt_result<std::string>(); }
-
 // player/corruptions.h
 auto corruption_table(corruption) -> const corruption_row & { return unbuilt_result<const corruption_row &>(); }
 auto corruption_weight_total() -> int { return unbuilt_result<int>(); }
@@ -645,62 +626,15 @@ auto create_character() -> void {  }
 // player/creation/starting_kit.h
 auto give_starting_kit() -> void {  }
 
-// player/hunger.h
-auto food_level_of(int) -> food_level { return unbuilt_result<food_level>(); }
-auto change_food_counter(int) -> bool { return unbuilt_result<bool>(); }
-
 // player/look.h
 auto run_target_selection(selection_mode) -> bool { return unbuilt_result<bool>(); }
 auto monster_health_words(const monster &) -> std::string_view { return unbuilt_result<std::string_view>(); }
 
-// player/panel.h
-auto panel_bounds_from_panel_index() -> void {  }
-auto panel_index_from_bounds() -> void {  }
-auto keep_player_on_panel() -> void {  }
-
 // player/patron.h
 auto grant_patron_reward(int) -> void {  }
 
-// player/sidebar.h
-auto colour_for_current_of_max(int, int) -> colour { return unbuilt_result<colour>(); }
-auto print_calendar() -> void {  }
-auto print_title() -> void {  }
-auto print_level() -> void {  }
-auto print_experience() -> void {  }
-auto print_gold() -> void {  }
-auto print_stats() -> void {  }
-auto print_armour() -> void {  }
-auto print_hit_points() -> void {  }
-auto print_mana() -> void {  }
-auto print_monster_health() -> void {  }
-auto print_cut() -> void {  }
-auto print_stun() -> void {  }
-
 // player/tables/spells.h
 auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }
-
-// player/spells_known.h
-auto spell_slot_of(realm_id, int) -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
-auto spell_is_learned(realm_id, int) -> bool { return unbuilt_result<bool>(); }
-auto spell_is_forgotten(realm_id, int) -> bool { return unbuilt_result<bool>(); }
-auto spell_has_worked(realm_id, int) -> bool { return unbuilt_result<bool>(); }
-auto wipe_spells_known() -> void {  }
-auto recompute_spells_known() -> void {  }
-
-// player/status_line.h
-auto depth_name(int) -> std::string { return unbuilt_result<std::string>(); }
-auto print_hunger() -> void {  }
-auto print_blind() -> void {  }
-auto print_confused() -> void {  }
-auto print_afraid() -> void {  }
-auto print_poisoned() -> void {  }
-auto print_state() -> void {  }
-auto print_speed() -> void {  }
-auto print_study() -> void {  }
-auto print_depth() -> void {  }
-
-// player/tables/starting_kits.h
-auto starting_kit_table(class_id) -> const class_kit & { return unbuilt_result<const class_kit &>(); }
 
 // player/targeting.h
 auto monster_is_targetable(const monster &) -> bool { return unbuilt_result<bool>(); }
@@ -709,20 +643,6 @@ auto ask_repeatable_direction() -> std::optional<direction> { return unbuilt_res
 auto ask_aim_direction() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
 auto ask_aim_direction_retarget() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
 auto pick_map_location() -> std::optional<position> { return unbuilt_result<std::optional<position>>(); }
-
-// player/timed_effects.h
-auto change_timed_counter(timed, int) -> bool { return unbuilt_result<bool>(); }
-auto cut_grade_of(int) -> cut_grade { return unbuilt_result<cut_grade>(); }
-auto stun_grade_of(int) -> stun_grade { return unbuilt_result<stun_grade>(); }
-auto change_cut_counter(int) -> bool { return unbuilt_result<bool>(); }
-auto change_stun_counter(int) -> bool { return unbuilt_result<bool>(); }
-
-// player/vitality.h
-auto recompute_hit_points() -> void {  }
-auto recompute_mana() -> void {  }
-auto shuffle_level_hit_points() -> void {  }
-auto roll_level_hit_points() -> void {  }
-auto restore_player_fully() -> void {  }
 
 // world/activity.h
 auto interrupt_activity(search_mode) -> void {  }

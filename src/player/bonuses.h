@@ -1,6 +1,11 @@
 #pragma once
 
+#include <utility>
+
 namespace duskmoor {
+
+/// What search mode takes off the speed.
+inline constexpr int search_speed_penalty = 10;
 
 /// Works out stats in use, abilities, armour, skills, blows and speed afresh. Ask with `UPDATE_BONUSES`.
 void recompute_bonuses();
@@ -22,5 +27,11 @@ int carrying_limit();
 
 /// Whether a weapon or bow of this weight, in tenths of a pound, is too heavy to use well.
 bool too_heavy_to_wield(int weight);
+
+/// Brings the `shown` copy of a value up to date, and tells whether it was not.
+template <typename T>
+bool take_news(T value, T& shown) {
+    return std::exchange(shown, value) != value;
+}
 
 }  // namespace duskmoor

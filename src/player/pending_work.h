@@ -144,4 +144,7 @@ void perform_pending_redraws();
 /// Draws the contents that some window shows, and drops the requests for all others.
 void refresh_subwindows();
 
+/// Recomputes everything and repaints every window.
+void redraw_all_command();
+
 }  // namespace duskmoor

@@ -228,9 +228,6 @@ enum class window_flag;
 inline constexpr int player_level_limit = 50;
 inline constexpr int experience_limit = 99'999'999;
 
-/// The speed of an ordinary creature.
-inline constexpr int player_base_speed = 110;
-
 /// The value of `patron` until one is drawn.
 inline constexpr int no_patron = -1;
 

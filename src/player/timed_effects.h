@@ -53,4 +53,8 @@ bool change_cut_counter(int value);
 /// Sets the stun counter. A worse stun may harm the mind.
 bool change_stun_counter(int value);
 
+/// Follows up a change of condition that the player has been told of: interrupts the player if
+/// `disturb_state` is on, and has `work` done at once.
+void notice_new_condition(const work_set& work);
+
 }  // namespace duskmoor

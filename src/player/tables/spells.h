@@ -29,18 +29,14 @@ std::string_view spell_description(realm_id realm, int index);
 /// "Miracles" and so on; "no magic" for none.
 std::string_view realm_name(realm_id realm);
 
-/// The object type of the books of Miracles; those of the other realms follow it.
-inline constexpr int first_book_type = 90;
-
 /// The object type of a realm's books.
 constexpr object_type book_type_of(realm_id realm) {
-    return static_cast<object_type>(first_book_type + to_int(realm) - 1);
+    return static_cast<object_type>(to_int(object_type::miracles_book) + to_int(realm) - 1);
 }
 
 /// The realm whose books have this type; none for anything but a book.
 constexpr realm_id realm_of_book(object_type type) {
-    const int index = to_int(type) - first_book_type;
-    return index >= 0 && index < realm_count ? all_realms[index] : realm_id::none;
+    return is_book(type) ? all_realms[to_int(type) - to_int(object_type::miracles_book)] : realm_id::none;
 }
 
 }  // namespace duskmoor

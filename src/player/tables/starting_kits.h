@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "objects/subtypes.h"
 #include "player/player.h"
 
 namespace duskmoor {
@@ -11,9 +12,8 @@ enum class kit_source { fixed_type, first_realm_book, second_realm_book };
 
 struct kit_entry {
     kit_source source;
-    object_type type;  ///< Only for `kit_source::fixed_type`.
-    int subtype;
-    bool worn;  ///< Otherwise it goes into the pack.
+    kind_key kind;  ///< Of a realm's book, only the subtype counts.
+    bool worn;      ///< Otherwise it goes into the pack.
 };
 
 using class_kit = std::array<kit_entry, 3>;

@@ -1,0 +1,16 @@
+#pragma once
+
+// The part of the bonus calculation that concerns the weapon and the bow.
+
+namespace duskmoor {
+
+/// Sets `heavy_bow`, `ammo_tval` and `shots`, and takes the to-hit penalty of a heavy bow.
+void work_out_shooting(int extra_shots);
+
+/// Sets `heavy_weapon`, `weapon_unsuitable` and `blows`, with what they and the class add to hit and damage.
+void work_out_melee(int extra_blows);
+
+/// Tells the player which of those hindrances, and a Mystic's armour, have begun or ended.
+void announce_hindrances();
+
+}  // namespace duskmoor
