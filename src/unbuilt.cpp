@@ -130,6 +130,7 @@
 #include "objects/item_prompt.h"
 #include "objects/item_ref.h"
 #include "objects/knowledge.h"
+#include "objects/magic_rolls.h"
 #include "objects/naming.h"
 #include "objects/new_magic.h"
 #include "objects/object.h"
@@ -448,78 +449,11 @@ auto curse_random_worn_item(int, int) -> void {  }
 // monsters/turn/monster_turn.h
 auto run_monster_turns() -> void {  }
 
-// objects/activation_text.h
-auto activation_description(const object &) -> std::optional<std::string_view> { return unbuilt_result<std::optional<std::string_view>>(); }
-
 // objects/attributes_screen.h
 auto show_object_attributes_screen(const object &) -> bool { return unbuilt_result<bool>(); }
 
-// objects/chest_traps.h
-auto chest_trap_table(int) -> chest_traps { return unbuilt_result<chest_traps>(); }
-
-// objects/creation.h
-auto apply_kind_filter_to_allocation() -> void {  }
-auto accept_good_kind(kind_index) -> bool { return unbuilt_result<bool>(); }
-auto pick_kind_for_level(int) -> kind_index { return unbuilt_result<kind_index>(); }
-auto find_kind_by_type_subtype(kind_key) -> kind_index { return unbuilt_result<kind_index>(); }
-auto init_object_from_kind(kind_index) -> object { return unbuilt_result<object>(); }
-auto create_gold_pile() -> object { return unbuilt_result<object>(); }
-auto create_random_object(object_quality) -> std::optional<object> { return unbuilt_result<std::optional<object>>(); }
-auto return_unplaced_artefact(const object &) -> void {  }
-auto put_gold_on_floor(position) -> void {  }
-auto put_random_object_on_floor(position, object_quality) -> void {  }
-auto create_good_objects_near(position, int, object_quality) -> void {  }
-auto announce_created_object(const object &) -> void {  }
-
-// objects/dropping.h
-auto settle_object_near(const object &, int, position) -> void {  }
-
-// objects/flavours.h
-auto is_flavoured(kind_key) -> bool { return unbuilt_result<bool>(); }
-auto flavour_of(kind_key) -> std::optional<flavour> { return unbuilt_result<std::optional<flavour>>(); }
-auto shuffle_flavours_and_titles() -> void {  }
-
 // objects/glyphs.h
 auto restore_default_glyphs() -> void {  }
-
-// objects/inventory.h
-auto equip_slot_for_object(const object &) -> std::optional<slot> { return unbuilt_result<std::optional<slot>>(); }
-auto clear_inventory() -> void {  }
-auto adjust_pack_item_quantity(slot, int) -> void {  }
-auto tidy_pack_slot(slot) -> void {  }
-auto pack_has_room_for(const object &) -> bool { return unbuilt_result<bool>(); }
-auto add_to_pack(const object &, pack_merge) -> std::optional<slot> { return unbuilt_result<std::optional<slot>>(); }
-auto put_in_equipment_slot(const object &, slot) -> void {  }
-auto merge_pack_stacks() -> void {  }
-auto sort_pack() -> void {  }
-auto take_off_item(slot, int) -> std::optional<slot> { return unbuilt_result<std::optional<slot>>(); }
-auto drop_pack_item(slot, int) -> void {  }
-
-// objects/object_list.h
-auto objects_at(position) -> object_pile { return unbuilt_result<object_pile>(); }
-auto objects_carried_by(monster_index) -> object_pile { return unbuilt_result<object_pile>(); }
-auto allocate_object_slot() -> object_index { return unbuilt_result<object_index>(); }
-auto add_object_to_grid(const object &, position) -> object * { return unbuilt_result<object *>(); }
-auto add_object_to_monster(const object &, monster_index) -> object * { return unbuilt_result<object *>(); }
-auto unlink_object_from_pile(object &) -> void {  }
-auto release_object_entry(object &) -> void {  }
-auto adjust_floor_item_quantity(object &, int) -> void {  }
-auto tidy_floor_object(object &) -> void {  }
-auto delete_objects_at_grid(position) -> void {  }
-auto clear_object_list() -> void {  }
-auto reclaim_object_slots(int) -> void {  }
-
-// objects/item_ref.h
-auto report_pack_item(slot) -> void {  }
-auto report_floor_item(const object &) -> void {  }
-auto report_item(item_ref) -> void {  }
-auto report_pack_item_charges(slot) -> void {  }
-auto report_floor_item_charges(const object &) -> void {  }
-auto report_item_charges(item_ref) -> void {  }
-auto adjust_item_quantity(item_ref, int) -> void {  }
-auto tidy_item(item_ref) -> void {  }
-auto use_up_item(item_ref, int) -> void {  }
-auto take_from_stack(item_ref, int) -> object { return unbuilt_result<object>(); }
 
 // objects/item_filter.h
 auto is_player_realm_book(object_type) -> bool { return unbuilt_result<bool>(); }
@@ -540,36 +474,9 @@ auto choose_item(std::string_view, std::string_view, item_sources, const item_fi
 auto confirm_item_prompt(std::string_view, item_ref) -> bool { return unbuilt_result<bool>(); }
 auto inscription_confirm_check(item_ref) -> bool { return unbuilt_result<bool>(); }
 
-// objects/knowledge.h
-auto object_flag_words(const object &) -> object_flags { return unbuilt_result<object_flags>(); }
-auto object_known_flag_words(const object &) -> object_flags { return unbuilt_result<object_flags>(); }
-auto mark_kind_aware(object &) -> void {  }
-auto mark_kind_tried(const object &) -> void {  }
-auto mark_object_identified(object &, auto_destroy) -> void {  }
-auto mark_object_fully_known(object &) -> void {  }
-auto mark_object_store_known(object &) -> void {  }
-
-// objects/naming.h
-auto build_object_name(const object &, article, name_detail) -> std::string { return unbuilt_result<std::string>(); }
-auto build_object_name_as_known(const object &, article, name_detail) -> std::string { return unbuilt_result<std::string>(); }
-
-// objects/new_magic.h
-auto level_scaled_bonus(int, int) -> int { return unbuilt_result<int>(); }
-auto enchant_new_object(object &, int, fixed_artefacts, object_quality) -> void {  }
-auto enchant_new_weapon(object &, int, magic_power) -> void {  }
-auto enchant_new_armour(object &, int, magic_power) -> void {  }
-auto give_artefact_extra_powers(object &) -> void {  }
-auto add_random_powers_loop(object &) -> void {  }
-auto roll_initial_charges(object &) -> void {  }
-
 // objects/recipes.h
 auto build_potion_recipes() -> void {  }
 auto describe_potion_recipe(int) -> std::string { return unbuilt_result<std::string>(); }
-
-// objects/sensing.h
-auto has_heavy_sense() -> bool { return unbuilt_result<bool>(); }
-auto sense_word_light(const object &) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto sense_word_heavy(const object &) -> std::string_view { return unbuilt_result<std::string_view>(); }
 
 // objects/squelch.h
 auto squelch_category_label(squelch_category) -> std::string_view { return unbuilt_result<std::string_view>(); }
@@ -577,11 +484,6 @@ auto squelch_level_name(squelch_level) -> std::string_view { return unbuilt_resu
 auto squelch_levels_offered(squelch_category) -> std::span<const squelch_level> { return unbuilt_result<std::span<const squelch_level>>(); }
 auto squelch_check(object &) -> void {  }
 auto destroy_squelched_items() -> void {  }
-
-// objects/stacking.h
-auto objects_can_stack(const object &, const object &) -> bool { return unbuilt_result<bool>(); }
-auto merge_stacks(object &, const object &) -> void {  }
-auto split_stack(object &, int) -> object { return unbuilt_result<object>(); }
 
 // objects/stores/store_visit.h
 auto enter_store() -> void {  }
@@ -593,11 +495,6 @@ auto reset_store(store_kind) -> void {  }
 auto turn_over_store_stock(store_kind) -> void {  }
 auto replace_store_owner(store_kind) -> void {  }
 auto put_in_black_market(const object &) -> void {  }
-
-// objects/value.h
-auto price_of_flags(const object &, int) -> int { return unbuilt_result<int>(); }
-auto object_true_value(const object &) -> int { return unbuilt_result<int>(); }
-auto object_apparent_value(const object &) -> int { return unbuilt_result<int>(); }
 
 // player/corruptions.h
 auto corruption_table(corruption) -> const corruption_row & { return unbuilt_result<const corruption_row &>(); }

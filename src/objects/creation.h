@@ -60,6 +60,9 @@ object init_object_from_kind(kind_index kind);
 /// One plain object of a type and subtype; an empty record, with a message, when there is no such kind.
 inline object make_object(kind_key key) { return init_object_from_kind(find_kind_by_type_subtype(key)); }
 
+/// Gives an object the `pval`, weight, bonuses, armour and dice of a kind or an artefact.
+void take_figures_from(object& item, const item_template& record);
+
 /// A pile of coins for `object_level`.
 object create_gold_pile();
 

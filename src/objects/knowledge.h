@@ -6,6 +6,12 @@
 
 namespace duskmoor {
 
+/// The powers whose strength is the object's `pval`.
+inline constexpr object_flags pval_flags{object_flag::STR,     object_flag::INT,    object_flag::WIS,
+                                         object_flag::DEX,     object_flag::CON,    object_flag::CHA,
+                                         object_flag::STEALTH, object_flag::SEARCH, object_flag::INFRA,
+                                         object_flag::TUNNEL,  object_flag::SPEED,  object_flag::BLOWS};
+
 /// Every power of an object.
 object_flags object_flag_words(const object& item);
 

@@ -15,6 +15,18 @@ void merge_stacks(object& into, const object& from);
 /// An emptied stack is left as it was but for its count, so that it can still be named.
 object split_stack(object& stack, int count);
 
+/// Changes a stack's count within 0 to `max_quantity`, shrinking it as `split_stack` does, and returns
+/// the change made.
+int change_stack_size(object& stack, int delta);
+
+/// A copy of an object that belongs to no pile.
+inline object loose_copy(object item) {
+    item.at = {};
+    item.next = 0;
+    item.carrier = 0;
+    return item;
+}
+
 /// What `split_stack` would return, leaving the stack alone.
 inline object stack_portion(object stack, int count) { return split_stack(stack, count); }
 
