@@ -35,7 +35,7 @@ std::string show_all_but_last_line(std::string text) {
         const int split = split_point(text);
         put_text_at(std::string_view(text).substr(0, split), 0, 0);
         show_more_prompt(split + 1);
-        text.replace(0, split, " ");
+        text = ' ' + text.substr(split);
     }
     return text;
 }

@@ -1,0 +1,89 @@
+#include "data/table_loader.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "base/exits.h"
+#include "data/object_kind.h"
+#include "headless/temporary_lib.h"
+#include "support/terminal_fixture.h"
+
+namespace duskmoor {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::ExitedWithCode;
+
+constexpr std::string_view ignoring = "Ignoring obsolete/defective 'k_info.raw' file.";
+
+class TableLoader : public Terminal {
+protected:
+    TableLoader() { lib.write("edit/k_info.txt", "V:0.8.6\nN:1:Pike\n"); }
+
+    /// Rewrites the definition file, dating it so much later than its cache.
+    void edit(std::string_view text, std::chrono::seconds later) {
+        lib.write("edit/k_info.txt", text);
+        fs::last_write_time(lib.path("edit/k_info.txt"),
+                            fs::last_write_time(lib.path("data/k_info.raw")) + later);
+    }
+
+    static std::string loaded_name() {
+        load_kind_table();
+        return object_kind_table[1].name();
+    }
+
+    temporary_lib lib;
+};
+
+TEST_F(TableLoader, CacheServesUntilItsFileIsNewer) {
+    EXPECT_EQ(loaded_name(), "Pike");
+    edit("not even a definition file", 0s);
+    EXPECT_EQ(loaded_name(), "Pike");
+    EXPECT_THAT(messages(), ElementsAre());
+
+    edit("V:0.8.6\nN:1:Lance\n", 5s);
+    EXPECT_EQ(loaded_name(), "Lance");
+    EXPECT_THAT(messages(), ElementsAre(ignoring));
+}
+
+TEST_F(TableLoader, DamagedCacheIsRebuilt) {
+    load_kind_table();
+    const std::string good = lib.read("data/k_info.raw");
+    lib.write("data/k_info.raw", good.substr(0, 1000));
+
+    EXPECT_EQ(loaded_name(), "Pike");
+    EXPECT_THAT(messages(), ElementsAre(ignoring));
+    EXPECT_EQ(lib.read("data/k_info.raw"), good);
+}
+
+TEST_F(TableLoader, BadDefinitionIsReportedWithFileLineAndRecord) {
+    lib.write("edit/k_info.txt", "V:0.8.6\nN:7:Pike\nF:STR | SHINY\n");
+    quit_hook = [](exit_text text) { throw std::string(*text); };
+    EXPECT_THAT(load_kind_table, testing::Throws<std::string>(testing::Eq("Error in 'k_info.txt' file.")));
+    quit_hook = nullptr;
+
+    EXPECT_THAT(messages(), ElementsAre("Unknown object flag 'SHINY'.", "Error 5 at line 2 of 'k_info.txt'.",
+                                        testing::StartsWith("Record 7 contains a 'invalid flag"),
+                                        "Parsing 'F:STR | SHINY'."));
+    EXPECT_FALSE(fs::exists(lib.path("data/k_info.raw")));
+}
+
+TEST_F(TableLoader, MissingFileOrUnwritableCacheIsFatal) {
+    lib.remove("data");
+    EXPECT_EXIT(load_kind_table(), ExitedWithCode(1), "Cannot load 'k_info.raw' file.");
+    EXPECT_EXIT(load_artefact_table(), ExitedWithCode(1), "Cannot open 'a_info.raw' file.");
+    lib.remove("edit/k_info.txt");
+    EXPECT_EXIT(load_kind_table(), ExitedWithCode(1), "Cannot open 'k_info.txt' file.");
+}
+
+TEST_F(TableLoader, CacheThatCannotBeReplacedIsNotUsed) {
+    // Not even the superuser can remove a folder that holds something.
+    fs::create_directories(lib.path("data/k_info.raw/obstacle"));
+    EXPECT_EXIT(load_kind_table(), ExitedWithCode(1), "Cannot load 'k_info.raw' file.");
+}
+
+}  // namespace
+
+}  // namespace duskmoor

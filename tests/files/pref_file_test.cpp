@@ -1,0 +1,132 @@
+#include "files/pref_file.h"
+
+#include "base/input/keymaps.h"
+#include "base/input/macros.h"
+#include "base/options.h"
+#include "base/terminal/palette.h"
+#include "data/feature.h"
+#include "data/monster_race.h"
+#include "files/file_stem.h"
+#include "files/pref_condition.h"
+#include "headless/definitions.h"
+#include "headless/temporary_lib.h"
+#include "objects/glyphs.h"
+#include "player/player.h"
+#include "support/terminal_fixture.h"
+
+namespace duskmoor {
+namespace {
+
+using testing::ElementsAre;
+
+std::string value_of(std::string_view expression) { return evaluate_pref_condition(expression).text; }
+
+TEST(PrefCondition, Operators) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"  word rest", "word"}, {"[IOR 0 x]", "1"},
+        {"[IOR 0 ]", "0"},       {"[AND 1 0 1]", "0"},
+        {"[AND]", "1"},          {"[NOT 0]", "1"},
+        {"[NOT 0 1]", "0"},      {"[EQU a a ]", "1"},
+        {"[EQU a a b]", "0"},    {"[LEQ a a]", "0"},
+        {"[LEQ a b c]", "1"},    {"[GEQ b a]", "1"},
+        {"[GEQ a b]", "0"},      {"[AND [EQU $SYS win] [NOT [EQU a b]]]", "1"},
+        {"[FOO a]", "?o?o?"},    {"[]", "?o?o?"},
+        {"$HOME", "?o?o?"},      {"[", "?x?x?"},
+        {"[EQU a", "?x?x?"},     {"[AND [EQU a a]", "?x?x?"},
+    };
+    for (const auto& [expression, value] : cases) EXPECT_EQ(value_of(expression), value) << expression;
+}
+
+TEST(PrefCondition, RaceAndClassAreUnknownUntilThereIsACharacter) {
+    EXPECT_EQ(value_of("$RACE"), "?o?o?");
+    EXPECT_EQ(value_of("$CLASS"), "?o?o?");
+
+    player.level = 1;
+    player.race = race_id::gypsy;
+    player.player_class = class_id::mage;
+    character_file_stem = "Mr__X";
+    EXPECT_EQ(value_of("[AND [EQU $RACE Gypsy] [EQU $CLASS Mage] [EQU $PLAYER Mr__X]]"), "1");
+}
+
+TEST(PrefFields, QuotesAndEscapesHideDelimitersButNeverTheEnd) {
+    EXPECT_THAT(split_pref_fields("1/2:3:4", 3), ElementsAre("1", "2", "3:4"));
+    EXPECT_THAT(split_pref_fields("1:", 3), ElementsAre("1", ""));
+    EXPECT_THAT(split_pref_fields("a\\:b:':':'\\/':z", 9), ElementsAre("a\\:b", "':'", "'\\/'", "z"));
+    EXPECT_THAT(split_pref_fields("'ab:c", 2), ElementsAre("'a'", "c"));
+    for (const char* text : {"a\\", "a'", "a'b", "a'\\", "a'\\b"})
+        EXPECT_THAT(split_pref_fields(text, 3), ElementsAre(text));
+}
+
+class PrefFile : public Terminal {
+protected:
+    call_result load(std::string_view text) {
+        lib.write("pref/test.prf", text);
+        return load_pref_file("test.prf");
+    }
+
+    temporary_lib lib;
+};
+
+TEST_F(PrefFile, GlyphAndColourLines) {
+    define_kinds("N:1:a\nI:75:1:0\nN:2:b\nI:70:1:0");
+    ASSERT_EQ(
+        load("R:5:3:0x41\nR:5:0:0x40\nK:2:0x8b/041\nU:75:4:33\nF:102:1:35\nE:203:6:63\nV:272:1:2:3:0xFF\n"),
+        call_result::ok);
+
+    EXPECT_EQ(monster_race_table[5].shown_glyph(), (glyph{colour::orange, '@'}));
+    EXPECT_EQ(object_kind_table[2].shown_glyph(), (glyph{colour{0x8B}, '!'}));
+    EXPECT_EQ(object_kind_table[1].unaware_glyph(), (glyph{colour::red, '!'}));
+    EXPECT_EQ(object_kind_table[2].unaware_glyph(), glyph{});
+    EXPECT_EQ(feature_table[terrain{102}].shown_char, '#');
+    EXPECT_EQ(type_attr_table[object_type::potion], colour::blue);
+    EXPECT_EQ(game_colours[colour{16}], (palette_entry{1, 2, 3, 255}));
+}
+
+TEST_F(PrefFile, KeyAndOptionLines) {
+    ASSERT_EQ(load("A:m:a\\r\nC:0:\\e\nC:1::\nP:^_x3B\\r\nY:rogue_like_commands\nX:rand_unbiased"),
+              call_result::ok);
+
+    EXPECT_EQ(keymap_action(keyset::standard, '\x1B'), "m:a\r");
+    EXPECT_EQ(keymap_action(keyset::roguelike, ':'), "m:a\r");
+    ASSERT_EQ(macro_index_of("\037x3B\r"), 0);
+    EXPECT_EQ(macro_table()[0].action, "m:a\r");
+    EXPECT_TRUE(options.rogue_like_commands);
+    EXPECT_FALSE(options.rand_unbiased);
+}
+
+TEST_F(PrefFile, BadLinesAreRefused) {
+    for (const char* line :
+         {"A", "A=x", "Z:1", "R:700:1:64", "R:-1:1:64", "R:4294967297:1:64", "K:600:1:64", "F:103:1:64",
+          "K:1:1", "V:1:2:3:4", "C:2:x", "C:0:xy", "C:0:", "X:no_such_option", "Y:debug_mode", "?:1"}) {
+        EXPECT_EQ(apply_pref_line(line), call_result::not_done) << line;
+    }
+    for (const char* line : {"", "# remark", " Z:indented"})
+        EXPECT_EQ(apply_pref_line(line), call_result::ok);
+}
+
+TEST_F(PrefFile, FirstBadLineStopsTheFile) {
+    EXPECT_EQ(load("# remark\nA:before\nR:700:1:64\nA:after\n"), call_result::not_done);
+    EXPECT_EQ(macro_action_buffer, "before");
+    EXPECT_THAT(messages(), ElementsAre("Error 1 in line 2 of file 'test.prf'.", "Parsing 'R:700'"));
+    EXPECT_EQ(load_pref_file("absent.prf"), call_result::bad_argument);
+}
+
+TEST_F(PrefFile, ConditionsReplaceEachOtherAndStayInTheirFile) {
+    lib.write("pref/inner.prf", "C:0:b\n?:0\n");
+    EXPECT_EQ(load("A:x\n?:[EQU $SYS other]\nC:0:a\nnonsense\n?:1\n%:inner.prf\n%:absent.prf\nC:0:c\n"),
+              call_result::ok);
+    EXPECT_FALSE(keymap_action(keyset::standard, 'a'));
+    EXPECT_TRUE(keymap_action(keyset::standard, 'b'));
+    EXPECT_TRUE(keymap_action(keyset::standard, 'c'));
+}
+
+TEST_F(PrefFile, IncludesNeitherLoopNorLeaveTheDirectory) {
+    lib.write("user/outside.prf", "A:outside\n");
+    EXPECT_EQ(load("A:inside\n%:test.prf\n%:../user/outside.prf\n"), call_result::ok);
+    EXPECT_EQ(apply_pref_line("%:" + lib.path("user/outside.prf")), call_result::bad_argument);
+    EXPECT_EQ(macro_action_buffer, "inside");
+}
+
+}  // namespace
+
+}  // namespace duskmoor

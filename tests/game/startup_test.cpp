@@ -1,0 +1,65 @@
+#include "game/startup.h"
+
+#include <filesystem>
+
+#include "base/input/keymaps.h"
+#include "data/allocation.h"
+#include "files/window_content_masks.h"
+#include "headless/temporary_lib.h"
+#include "objects/stores/store.h"
+#include "support/terminal_fixture.h"
+
+namespace duskmoor {
+namespace {
+
+using testing::ExitedWithCode;
+
+class Startup : public Terminal {
+protected:
+    temporary_lib lib;
+};
+
+TEST_F(Startup, RunsToTheEndWithoutAKey) {
+    startup_initialise();
+
+    EXPECT_EQ(screen_row(23), std::string(20, ' ') + "[Initialization complete]");
+    EXPECT_EQ(screen_row(5).substr(61, 5), "0.8.6");
+    EXPECT_EQ(colour_at(5, 61), colour::red);
+    EXPECT_THAT(messages(), testing::IsEmpty());
+    for (const char* name : {"apex/scores.raw", "data/f_info.raw", "data/k_info.raw", "data/a_info.raw",
+                             "data/e_info.raw", "data/r_info.raw", "data/v_info.raw"}) {
+        EXPECT_TRUE(std::filesystem::exists(lib.path(name))) << name;
+    }
+    EXPECT_FALSE(monster_alloc_table.empty());
+    EXPECT_EQ(window_content_masks[7].word(), 0xCFCFU);
+}
+
+TEST_F(Startup, DISABLED_StoresLearnWhatTheySell) {
+    startup_initialise();
+    EXPECT_FALSE(store_list[store_kind::general].sale_table.empty());
+}
+
+TEST_F(Startup, PlayersFilesWinAndScoresAreKept) {
+    lib.write("pref/user.prf", "A:user\nC:0:1\nC:0:2\n");
+    lib.remove("pref/pref-win.prf");
+    lib.write("pref/user-win.prf", "A:user-win\nC:0:2\n");
+    lib.write("apex/scores.raw", "heroes");
+    startup_initialise();
+
+    EXPECT_EQ(keymap_action(keyset::standard, '1'), "user");
+    EXPECT_EQ(keymap_action(keyset::standard, '2'), "user-win");
+    EXPECT_EQ(keymap_action(keyset::standard, '3'), ";3");
+    EXPECT_EQ(lib.read("apex/scores.raw"), "heroes");
+}
+
+TEST_F(Startup, BrokenLibTreeIsExplained) {
+    lib.remove("apex");
+    EXPECT_EXIT(startup_initialise(), ExitedWithCode(1),
+                "Cannot create the '.*scores.raw' file!.*missing or broken.*Fatal Error.");
+    lib.remove("file/news.txt");
+    EXPECT_EXIT(startup_initialise(), ExitedWithCode(1), "Cannot access the '.*news.txt' file!");
+}
+
+}  // namespace
+
+}  // namespace duskmoor
