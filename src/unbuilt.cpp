@@ -181,7 +181,19 @@
 #include "player/weapon_handling.h"
 #include "world/activity.h"
 #include "world/game_state.h"
+#include "world/generation/carving.h"
+#include "world/generation/dungeon.h"
+#include "world/generation/followers.h"
+#include "world/generation/furnishing.h"
 #include "world/generation/generator.h"
+#include "world/generation/geology.h"
+#include "world/generation/nests_and_pits.h"
+#include "world/generation/room_contents.h"
+#include "world/generation/room_layout.h"
+#include "world/generation/rooms.h"
+#include "world/generation/town.h"
+#include "world/generation/tunnels.h"
+#include "world/generation/vaults.h"
 #include "world/geometry.h"
 #include "world/grid.h"
 #include "world/grid_cell.h"
@@ -540,84 +552,5 @@ auto ask_repeatable_direction() -> std::optional<direction> { return unbuilt_res
 auto ask_aim_direction() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
 auto ask_aim_direction_retarget() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
 auto pick_map_location() -> std::optional<position> { return unbuilt_result<std::optional<position>>(); }
-
-// world/activity.h
-auto interrupt_activity(search_mode) -> void {  }
-
-// world/game_state.h
-auto energy_cost(int) -> int { return unbuilt_result<int>(); }
-
-// world/generation/generator.h
-auto generate_level() -> void {  }
-auto try_to_generate_level(bool) -> bool { return unbuilt_result<bool>(); }
-
-// world/geometry.h
-auto sight_line_clear(position, position) -> bool { return unbuilt_result<bool>(); }
-auto projection_step(position, position, position) -> position { return unbuilt_result<position>(); }
-auto bolt_path_clear(position, position) -> bool { return unbuilt_result<bool>(); }
-auto random_spot_near(position, int) -> std::optional<position> { return unbuilt_result<std::optional<position>>(); }
-
-// world/grid.h
-auto grid_is_alterable(position) -> bool { return unbuilt_result<bool>(); }
-auto grid_set_feature(position, terrain) -> void {  }
-auto clear_all_grids() -> void {  }
-
-// world/level.h
-auto level_theme_feeling() -> void {  }
-
-// world/level_change.h
-auto autosave_game() -> void {  }
-auto autosave_on_level_change() -> void {  }
-auto toggle_recall(std::string_view) -> void {  }
-
-// world/map_display.h
-auto grid_appearance(position) -> grid_look { return unbuilt_result<grid_look>(); }
-auto map_colour(colour) -> colour { return unbuilt_result<colour>(); }
-auto hallucinated_object_look() -> glyph { return unbuilt_result<glyph>(); }
-auto hallucinated_monster_look() -> glyph { return unbuilt_result<glyph>(); }
-auto grid_redraw(position) -> void {  }
-auto map_redraw() -> void {  }
-auto map_print_char(glyph, position) -> void {  }
-auto map_cursor_move(position) -> void {  }
-
-// world/map_memory.h
-auto remember_seen_grid(position) -> void {  }
-auto level_reveal() -> void {  }
-auto level_forget() -> void {  }
-auto map_surroundings() -> void {  }
-
-// world/quests.h
-auto quest_init_fixed() -> void {  }
-auto depth_has_quest(int) -> bool { return unbuilt_result<bool>(); }
-auto quest_index_here() -> std::optional<int> { return unbuilt_result<std::optional<int>>(); }
-auto quest_race_here() -> race_index { return unbuilt_result<race_index>(); }
-auto quest_level_warning() -> void {  }
-auto quest_remaining_text() -> void {  }
-
-// world/reduced_map.h
-auto reduced_map_draw() -> position { return unbuilt_result<position>(); }
-auto reduced_map_command() -> void {  }
-
-// world/sound_flow.h
-auto recompute_sound_flow() -> void {  }
-auto forget_sound_flow() -> void {  }
-
-// world/tracking.h
-auto set_health_monster(monster_index) -> void {  }
-auto set_recall_race(race_index) -> void {  }
-auto set_recall_kind(kind_index) -> void {  }
-
-// world/traps_and_doors.h
-auto plant_hidden_trap(position) -> void {  }
-auto reveal_trap_type(position) -> void {  }
-auto set_closed_door_at(position) -> void {  }
-
-// world/view.h
-auto grid_visible_to_player(position) -> bool { return unbuilt_result<bool>(); }
-auto player_unlit() -> bool { return unbuilt_result<bool>(); }
-auto compute_player_view() -> void {  }
-auto drop_player_view() -> void {  }
-auto compute_player_light() -> void {  }
-auto drop_player_light() -> void {  }
 
 }  // namespace duskmoor

@@ -29,6 +29,11 @@ struct grid_cell {
 
     constexpr bool has(grid_flag flag) const { return (info & static_cast<std::uint8_t>(flag)) != 0; }
 
+    /// Whether light from the grid reaches the player, blind or not.
+    constexpr bool is_lit_in_view() const {
+        return has(grid_flag::torch_lit) || (has(grid_flag::in_view) && has(grid_flag::glowing));
+    }
+
     template <typename... Flags>
     constexpr void set(grid_flag flag, Flags... more) {
         info |= static_cast<std::uint8_t>(flag);

@@ -8,6 +8,9 @@ namespace duskmoor {
 /// Whether a grid is in the player's line of sight, lit or not.
 inline bool grid_in_view(position at) { return cell_at(at).has(grid_flag::in_view); }
 
+/// Whether the grid next to a wall, on the side of the player, is permanently lit.
+bool near_side_glows(position wall);
+
 /// Whether the player sees a grid: in sight, lit (a wall from the near side), and the player not blind.
 bool grid_visible_to_player(position at);
 
