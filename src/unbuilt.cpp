@@ -225,29 +225,6 @@ Result unbuilt_result() {
 
 }  // namespace
 
-// base/evaluator.h
-auto expr_evaluate_statement(std::string_view, expr_dice_mode) -> expr_statement { return unbuilt_result<expr_statement>(); }
-
-// base/random/random_line.h
-auto pick_random_text_line(std::string_view) -> std::optional<std::string> { return unbuilt_result<std::optional<std::string>>(); }
-
-// base/screens/colour_text_screen.h
-auto show_colour_text_screen(std::string_view, std::string_view) -> bool { return unbuilt_result<bool>(); }
-auto restore_saved_screen() -> void {  }
-auto view_colour_text_screen(std::string_view, std::string_view) -> void {  }
-auto save_screen_dump_command() -> void {  }
-auto show_dump_file_command() -> void {  }
-
-// base/screens/text_browser.h
-auto default_help_file() -> std::string { return unbuilt_result<std::string>(); }
-auto browse_text_file(std::string_view, std::string_view, int) -> bool { return unbuilt_result<bool>(); }
-auto show_text_file_with_caption(std::string_view, std::string_view) -> void {  }
-auto show_help_file(std::string_view) -> void {  }
-
-// base/user_files.h
-auto open_user_file(std::string_view, stream_mode) -> text_stream { return unbuilt_result<text_stream>(); }
-auto may_replace_file(std::string_view) -> bool { return unbuilt_result<bool>(); }
-
 // world/upward_calls.h
 auto save_game_and_report() -> void {  }
 auto show_character_sheet(int) -> void {  }
