@@ -34,6 +34,7 @@
 #include "base/random/chance.h"
 #include "base/random/generator.h"
 #include "base/random/random_line.h"
+#include "base/savefile_path.h"
 #include "base/scoped_value.h"
 #include "base/screens/colour_text_screen.h"
 #include "base/screens/text_browser.h"
@@ -48,6 +49,18 @@
 #include "base/text/strings.h"
 #include "base/text_stream.h"
 #include "base/user_files.h"
+#include "commands/dungeon_commands.h"
+#include "commands/innate_powers.h"
+#include "commands/item_commands.h"
+#include "commands/looking.h"
+#include "commands/missiles.h"
+#include "commands/movement.h"
+#include "commands/running.h"
+#include "commands/screens/editors.h"
+#include "commands/screens/information.h"
+#include "commands/screens/knowledge_menu.h"
+#include "commands/screens/options_menu.h"
+#include "commands/stairs.h"
 #include "data/allocation.h"
 #include "data/artefact.h"
 #include "data/artefact_id.h"
@@ -71,10 +84,15 @@
 #include "data/table_loader.h"
 #include "data/terrain.h"
 #include "data/vault.h"
+#include "debug/debug_commands.h"
+#include "files/character_name.h"
+#include "files/end_of_game.h"
 #include "files/file_stem.h"
 #include "files/pref_condition.h"
 #include "files/pref_file.h"
+#include "files/savefile/savefile.h"
 #include "files/window_content_masks.h"
+#include "game/game_start.h"
 #include "game/startup.h"
 #include "magic/activation.h"
 #include "magic/effect_type.h"
@@ -97,6 +115,14 @@
 #include "magic/random_artefact.h"
 #include "magic/stat_changes.h"
 #include "magic/teleport.h"
+#include "magic_commands/activations.h"
+#include "magic_commands/casting.h"
+#include "magic_commands/casting_helpers.h"
+#include "magic_commands/consumables.h"
+#include "magic_commands/devices.h"
+#include "magic_commands/mind_powers.h"
+#include "magic_commands/mixing.h"
+#include "magic_commands/study.h"
 #include "monsters/creation.h"
 #include "monsters/ghost.h"
 #include "monsters/ghost_forms.h"
@@ -180,6 +206,7 @@
 #include "player/vitality.h"
 #include "player/weapon_handling.h"
 #include "world/activity.h"
+#include "world/cheat_marks.h"
 #include "world/game_state.h"
 #include "world/generation/carving.h"
 #include "world/generation/dungeon.h"
@@ -225,6 +252,88 @@ Result unbuilt_result() {
 
 }  // namespace
 
+// commands/dungeon_commands.h
+auto open_command() -> void {  }
+auto close_door_command() -> void {  }
+auto disarm_command() -> void {  }
+auto bash_command() -> void {  }
+auto tunnel_command() -> void {  }
+auto alter_grid_command() -> void {  }
+auto jam_door_command() -> void {  }
+
+// commands/innate_powers.h
+auto use_innate_power_command() -> void {  }
+
+// commands/item_commands.h
+auto show_inventory_command() -> void {  }
+auto show_equipment_command() -> void {  }
+auto wear_wield_command() -> void {  }
+auto take_off_command() -> void {  }
+auto drop_item_command() -> void {  }
+auto destroy_item_command() -> void {  }
+auto destroy_worthless_items_command() -> void {  }
+auto examine_item_command() -> void {  }
+auto inscribe_command() -> void {  }
+auto uninscribe_command() -> void {  }
+auto refill_light_command(std::optional<item_ref>) -> void {  }
+auto use_any_item_command() -> void {  }
+auto destroy_all_carried_items() -> void {  }
+
+// commands/looking.h
+auto look_command() -> void {  }
+auto target_command() -> void {  }
+auto locate_map_sector_command() -> void {  }
+auto identify_symbol_command() -> void {  }
+
+// commands/missiles.h
+auto throw_object_command() -> void {  }
+auto fire_missile_command() -> void {  }
+
+// commands/movement.h
+auto walk_command(bool) -> void {  }
+auto stay_in_place_command(bool) -> void {  }
+auto search_once_command() -> void {  }
+auto toggle_search_mode_command() -> void {  }
+auto rest_command() -> void {  }
+
+// commands/running.h
+auto run_command() -> void {  }
+auto advance_run(std::optional<direction>) -> void {  }
+
+// commands/screens/editors.h
+auto colour_editor_command() -> void {  }
+auto visual_editor_command() -> void {  }
+auto macro_editor_command() -> void {  }
+auto enter_pref_line_command() -> void {  }
+
+// commands/screens/information.h
+auto level_feeling_command(bool) -> void {  }
+auto version_command() -> void {  }
+auto take_note_command() -> void {  }
+auto message_recall_command() -> void {  }
+auto show_last_message_command() -> void {  }
+auto character_sheet_command() -> void {  }
+
+// commands/screens/knowledge_menu.h
+auto knowledge_menu_command() -> void {  }
+
+// commands/screens/options_menu.h
+auto options_menu_command() -> void {  }
+
+// commands/stairs.h
+auto go_up_stairs_command() -> void {  }
+auto go_down_stairs_command() -> void {  }
+
+// debug/debug_commands.h
+auto run_debug_command() -> void {  }
+
+// files/character_name.h
+auto check_name_and_set_savefile_path() -> void {  }
+
+// files/end_of_game.h
+auto confirm_retire_or_suicide() -> void {  }
+auto finish_game() -> void {  }
+
 // world/upward_calls.h
 auto save_game_and_report() -> void {  }
 auto show_character_sheet(int) -> void {  }
@@ -237,6 +346,13 @@ auto print_book_spells(const object &, int, int) -> void {  }
 auto browse_spell_descriptions(const object &) -> void {  }
 auto study_spell_command() -> void {  }
 auto perform_command_in_store(char) -> void {  }
+
+// files/savefile/savefile.h
+auto write_savefile() -> bool { return unbuilt_result<bool>(); }
+auto load_character_from_savefile() -> bool { return unbuilt_result<bool>(); }
+
+// game/game_start.h
+auto start_and_run_game(bool) -> void { std::abort(); }
 
 // magic/effects/curses.h
 auto summon_black_reavers() -> void {  }
@@ -431,6 +547,34 @@ auto monster_follows_teleport(monster &) -> void {  }
 auto swap_places_with_monster(direction) -> void {  }
 auto request_new_level() -> void {  }
 auto choose_polymorph_race(race_index) -> race_index { return unbuilt_result<race_index>(); }
+
+// magic_commands/activations.h
+auto activate_item_command(std::optional<item_ref>) -> void {  }
+
+// magic_commands/casting.h
+auto cast_spell_command() -> void {  }
+
+// magic_commands/casting_helpers.h
+auto reshape_wounds() -> void {  }
+
+// magic_commands/consumables.h
+auto read_scroll_command(std::optional<item_ref>) -> void {  }
+auto quaff_potion_command(std::optional<item_ref>) -> void {  }
+auto eat_food_command(std::optional<item_ref>) -> void {  }
+
+// magic_commands/devices.h
+auto zap_rod_command(std::optional<item_ref>) -> void {  }
+auto aim_wand_command(std::optional<item_ref>) -> void {  }
+auto use_staff_command(std::optional<item_ref>) -> void {  }
+
+// magic_commands/mind_powers.h
+auto use_mind_power_command() -> void {  }
+
+// magic_commands/mixing.h
+auto mix_potions_command() -> void {  }
+
+// magic_commands/study.h
+auto browse_book_command(std::optional<item_ref>) -> void {  }
 
 // monsters/spells/item_curse.h
 auto curse_random_worn_item(int, int) -> void {  }

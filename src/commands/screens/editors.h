@@ -1,0 +1,17 @@
+#pragma once
+
+namespace duskmoor {
+
+/// Edits the palette.
+void colour_editor_command();
+
+/// Edits the looks of monsters, objects and terrain.
+void visual_editor_command();
+
+/// Edits macros and keymaps.
+void macro_editor_command();
+
+/// Asks for one line in the language of the preference files, and applies it.
+void enter_pref_line_command();
+
+}  // namespace duskmoor
