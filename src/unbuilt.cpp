@@ -95,8 +95,10 @@
 #include "game/game_start.h"
 #include "game/startup.h"
 #include "magic/activation.h"
+#include "magic/artefacts/powers.h"
 #include "magic/effect_type.h"
 #include "magic/effects/curses.h"
+#include "magic/effects/deluge.h"
 #include "magic/effects/detection.h"
 #include "magic/effects/item_magic.h"
 #include "magic/effects/lighting.h"
@@ -108,10 +110,14 @@
 #include "magic/item_damage.h"
 #include "magic/player_damage.h"
 #include "magic/projection/aimed.h"
+#include "magic/projection/animation.h"
+#include "magic/projection/area.h"
 #include "magic/projection/glyphs.h"
+#include "magic/projection/monster_hit.h"
 #include "magic/projection/nearby.h"
 #include "magic/projection/potion_shatter.h"
 #include "magic/projection/projection.h"
+#include "magic/projection/stages.h"
 #include "magic/random_artefact.h"
 #include "magic/stat_changes.h"
 #include "magic/teleport.h"
@@ -136,6 +142,7 @@
 #include "monsters/race_order.h"
 #include "monsters/recall.h"
 #include "monsters/recall_phrases.h"
+#include "monsters/relocation.h"
 #include "monsters/spells/item_curse.h"
 #include "monsters/summon_type.h"
 #include "monsters/summoning.h"
@@ -187,6 +194,7 @@
 #include "player/patron.h"
 #include "player/pending_work.h"
 #include "player/player.h"
+#include "player/polymorph.h"
 #include "player/quicksort.h"
 #include "player/screen_field.h"
 #include "player/sidebar.h"
@@ -196,6 +204,7 @@
 #include "player/tables/backgrounds.h"
 #include "player/tables/classes.h"
 #include "player/tables/experience_table.h"
+#include "player/tables/powers.h"
 #include "player/tables/races.h"
 #include "player/tables/skills.h"
 #include "player/tables/spells.h"
@@ -354,200 +363,6 @@ auto load_character_from_savefile() -> bool { return unbuilt_result<bool>(); }
 // game/game_start.h
 auto start_and_run_game(bool) -> void { std::abort(); }
 
-// magic/effects/curses.h
-auto summon_black_reavers() -> void {  }
-auto summon_random_horde() -> void {  }
-auto unleash_chaos_volley() -> void {  }
-auto chain_of_curse_effects() -> void {  }
-
-// magic/effects/detection.h
-auto sense_unnatural_beings() -> bool { return unbuilt_result<bool>(); }
-auto sense_monsters_by_race_flag(race_flag) -> bool { return unbuilt_result<bool>(); }
-auto sense_evil_monsters() -> bool { return unbuilt_result<bool>(); }
-auto sense_invisible_monsters() -> bool { return unbuilt_result<bool>(); }
-auto sense_visible_monsters() -> bool { return unbuilt_result<bool>(); }
-auto sense_monsters_by_symbols(std::string_view) -> bool { return unbuilt_result<bool>(); }
-auto sense_floor_objects() -> bool { return unbuilt_result<bool>(); }
-auto sense_floor_gold() -> bool { return unbuilt_result<bool>(); }
-auto sense_magic_objects(magic_sense) -> bool { return unbuilt_result<bool>(); }
-auto sense_buried_treasure() -> bool { return unbuilt_result<bool>(); }
-auto sense_stairs() -> bool { return unbuilt_result<bool>(); }
-auto sense_doors() -> bool { return unbuilt_result<bool>(); }
-auto sense_traps() -> bool { return unbuilt_result<bool>(); }
-auto sense_everything() -> bool { return unbuilt_result<bool>(); }
-
-// magic/effects/item_magic.h
-auto item_test_weapon(const object &) -> bool { return unbuilt_result<bool>(); }
-auto item_test_armour(const object &) -> bool { return unbuilt_result<bool>(); }
-auto item_test_device(const object &) -> bool { return unbuilt_result<bool>(); }
-auto enchant_item_pluses(object &, int, item_pluses) -> bool { return unbuilt_result<bool>(); }
-auto bless_chosen_weapon() -> void {  }
-auto enchant_chosen_item(enchant_attempts) -> bool { return unbuilt_result<bool>(); }
-auto recharge_chosen_device(int) -> bool { return unbuilt_result<bool>(); }
-auto identify_chosen_item() -> bool { return unbuilt_result<bool>(); }
-auto fully_know_chosen_item() -> bool { return unbuilt_result<bool>(); }
-auto turn_item_to_gold() -> bool { return unbuilt_result<bool>(); }
-auto identify_all_carried() -> void {  }
-auto uncurse_equipment_lightly() -> bool { return unbuilt_result<bool>(); }
-auto uncurse_equipment_fully() -> bool { return unbuilt_result<bool>(); }
-auto forget_item_feelings() -> bool { return unbuilt_result<bool>(); }
-
-// magic/effects/lighting.h
-auto brighten_room_at(position) -> void {  }
-auto darken_room_at(position) -> void {  }
-auto light_surroundings(int, int) -> bool { return unbuilt_result<bool>(); }
-auto darken_surroundings(int, int) -> bool { return unbuilt_result<bool>(); }
-auto goddess_glow_surroundings(int, int) -> bool { return unbuilt_result<bool>(); }
-
-// magic/effects/monster_effects.h
-auto probe_monsters_in_view() -> bool { return unbuilt_result<bool>(); }
-auto purge_nearby_monsters(genocide_strain) -> bool { return unbuilt_result<bool>(); }
-auto purge_monster_symbol(genocide_strain) -> bool { return unbuilt_result<bool>(); }
-auto rouse_monsters(const monster *) -> void {  }
-
-// magic/effects/recovery.h
-auto change_hit_points_with_message(int) -> bool { return unbuilt_result<bool>(); }
-auto change_mana_with_message(int) -> bool { return unbuilt_result<bool>(); }
-auto convert_hit_points_to_mana() -> bool { return unbuilt_result<bool>(); }
-auto convert_mana_to_hit_points() -> bool { return unbuilt_result<bool>(); }
-auto restore_experience() -> bool { return unbuilt_result<bool>(); }
-
-// magic/effects/self_knowledge.h
-auto show_active_magic() -> void {  }
-auto show_attributes_screen() -> void {  }
-
-// magic/effects/terrain_creation.h
-auto create_stairs_here() -> void {  }
-auto place_explosive_rune_here() -> void {  }
-auto place_glyph_here() -> void {  }
-auto empty_spell_effect() -> void {  }
-
-// magic/effects/upheaval.h
-auto shake_cave_at(position, int) -> void {  }
-auto wreck_area_at(position, int) -> void {  }
-auto tunnel_or_quake() -> void {  }
-auto call_deluge() -> void {  }
-
-// magic/item_damage.h
-auto tval_hurt_by_acid(object_type) -> bool { return unbuilt_result<bool>(); }
-auto tval_hurt_by_cold(object_type) -> bool { return unbuilt_result<bool>(); }
-auto tval_hurt_by_fire(object_type) -> bool { return unbuilt_result<bool>(); }
-auto tval_hurt_by_lightning(object_type) -> bool { return unbuilt_result<bool>(); }
-auto item_hurt_by_acid(const object &) -> bool { return unbuilt_result<bool>(); }
-auto item_hurt_by_cold(const object &) -> bool { return unbuilt_result<bool>(); }
-auto item_hurt_by_fire(const object &) -> bool { return unbuilt_result<bool>(); }
-auto item_hurt_by_lightning(const object &) -> bool { return unbuilt_result<bool>(); }
-auto ruin_pack_items(bool (*)(const object &), int) -> int { return unbuilt_result<int>(); }
-auto disenchant_random_equipment() -> bool { return unbuilt_result<bool>(); }
-
-// magic/player_damage.h
-auto damage_player(int, std::string_view) -> void {  }
-auto acid_hits_player(int, std::string_view) -> void {  }
-auto cold_hits_player(int, std::string_view) -> void {  }
-auto fire_hits_player(int, std::string_view) -> void {  }
-auto lightning_hits_player(int, std::string_view) -> void {  }
-
-// magic/projection/projection.h
-auto cast_projection(const projection &) -> bool { return unbuilt_result<bool>(); }
-
-// magic/projection/aimed.h
-auto project_in_direction(effect_type, direction, int, projection_flags) -> bool { return unbuilt_result<bool>(); }
-auto aim_bolt(effect_type, direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_beam(effect_type, direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_ball(effect_type, direction, int, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_beam_or_bolt(int, effect_type, direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_taming_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_enthral_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_charm_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_charm_kind_bolt(direction, int, summon_type) -> bool { return unbuilt_result<bool>(); }
-auto aim_death_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_drain_life_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_scare_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_stun_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_confuse_bolt(direction, int) -> bool { return unbuilt_result<bool>(); }
-auto aim_polymorph_bolt(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_stasis_bolt(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_sleep_bolt(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_slow_bolt(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_haste_bolt(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_clone_bolt(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_heal_monster_bolt(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_teleport_away_beam(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_unlocking_beam(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_door_breaking_beam(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_door_jamming_beam(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_stone_to_mud_beam(direction) -> bool { return unbuilt_result<bool>(); }
-auto aim_light_beam(direction) -> bool { return unbuilt_result<bool>(); }
-
-// magic/projection/glyphs.h
-auto projection_colour_for_type(effect_type) -> colour { return unbuilt_result<colour>(); }
-auto random_projection_colour(int) -> colour { return unbuilt_result<colour>(); }
-auto projection_tile_for_type(effect_type) -> char { return unbuilt_result<char>(); }
-auto projection_tile_attr() -> colour { return unbuilt_result<colour>(); }
-auto projection_area_glyph(effect_type) -> glyph { return unbuilt_result<glyph>(); }
-auto projection_path_glyph(effect_type, position, position) -> glyph { return unbuilt_result<glyph>(); }
-
-// magic/projection/nearby.h
-auto project_at_monsters_in_view(effect_type, int) -> bool { return unbuilt_result<bool>(); }
-auto scare_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto turn_evil_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto stasis_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto stun_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto confuse_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto tame_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto charm_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto psi_blast_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_fallen_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_devils_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_demons_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_living_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_all_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_good_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_evil_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto dispel_undead_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto teleport_away_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto teleport_evil_in_view(int) -> bool { return unbuilt_result<bool>(); }
-auto death_in_view() -> bool { return unbuilt_result<bool>(); }
-auto turn_undead_in_view() -> bool { return unbuilt_result<bool>(); }
-auto sleep_in_view() -> bool { return unbuilt_result<bool>(); }
-auto slow_in_view() -> bool { return unbuilt_result<bool>(); }
-auto haste_in_view() -> bool { return unbuilt_result<bool>(); }
-auto sleep_monsters_around_player() -> bool { return unbuilt_result<bool>(); }
-auto destroy_doors_traps_around_player() -> bool { return unbuilt_result<bool>(); }
-auto raise_walls_around_player() -> bool { return unbuilt_result<bool>(); }
-auto place_glyphs_around_player() -> bool { return unbuilt_result<bool>(); }
-auto place_traps_around_player() -> bool { return unbuilt_result<bool>(); }
-auto place_doors_around_player() -> bool { return unbuilt_result<bool>(); }
-auto charm_all_goats() -> bool { return unbuilt_result<bool>(); }
-
-// magic/projection/potion_shatter.h
-auto shatter_potion_at(projection_source, position, potion) -> bool { return unbuilt_result<bool>(); }
-
-// magic/random_artefact.h
-auto create_artefact(object &, artefact_maker) -> void {  }
-auto add_artefact_resistance(object &, int) -> void {  }
-auto forge_artefact_from_weapon() -> bool { return unbuilt_result<bool>(); }
-auto reserve_fallback_artefact_name() -> void {  }
-
-// magic/stat_changes.h
-auto restore_stat_to_max(stat_id) -> bool { return unbuilt_result<bool>(); }
-auto raise_stat(stat_id) -> bool { return unbuilt_result<bool>(); }
-auto lower_stat(stat_id, int, stat_loss) -> bool { return unbuilt_result<bool>(); }
-auto swap_two_stats() -> void {  }
-auto restore_stat_with_message(stat_id) -> bool { return unbuilt_result<bool>(); }
-auto raise_stat_with_message(stat_id) -> bool { return unbuilt_result<bool>(); }
-auto lower_stat_unless_sustained(stat_id) -> bool { return unbuilt_result<bool>(); }
-
-// magic/teleport.h
-auto teleport_player_by_distance(int) -> void {  }
-auto teleport_player_near_grid(position) -> void {  }
-auto teleport_to_adjacent_level() -> void {  }
-auto teleport_monster_by_distance(monster &, int) -> void {  }
-auto monster_follows_teleport(monster &) -> void {  }
-auto swap_places_with_monster(direction) -> void {  }
-auto request_new_level() -> void {  }
-auto choose_polymorph_race(race_index) -> race_index { return unbuilt_result<race_index>(); }
-
 // magic_commands/activations.h
 auto activate_item_command(std::optional<item_ref>) -> void {  }
 
@@ -663,8 +478,16 @@ auto monster_health_words(const monster &) -> std::string_view { return unbuilt_
 // player/patron.h
 auto grant_patron_reward(int) -> void {  }
 
+// player/polymorph.h
+auto change_player_form() -> void {  }
+
 // player/tables/spells.h
 auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }
+
+// player/tables/powers.h
+auto racial_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
+auto birth_sign_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
+auto corruption_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
 
 // player/targeting.h
 auto monster_is_targetable(const monster &) -> bool { return unbuilt_result<bool>(); }

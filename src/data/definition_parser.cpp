@@ -387,7 +387,7 @@ std::string_view edit_error_name(edit_error error) {
                                                                        "obsolete file",
                                                                        "missing record header",
                                                                        "non-sequential records",
-                                                                       "invalid flag",
+                                                                       "invalid flag specification",
                                                                        "undefined directive",
                                                                        "out of memory"};
     return names[names.holds(error) ? error : none];

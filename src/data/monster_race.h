@@ -69,6 +69,7 @@ struct monster_race : described_record {
     bool has(monster_spell spell) const { return spells.has(spell); }
     bool has_any(const race_flags& some) const { return flags.has_any(some); }
     bool is_unique() const { return has(race_flag::UNIQUE); }
+    bool is_guardian() const { return has(race_flag::GUARDIAN) || has(race_flag::ALWAYS_GUARD); }
 
     dice hit_point_dice() const { return {hit_dice, hit_sides}; }
     glyph default_glyph() const { return {default_attr, default_char}; }

@@ -21,6 +21,13 @@ bool item_hurt_by_lightning(const object& item);
 /// Destroys each vulnerable item in the pack `percent` times in a hundred; returns how many went.
 int ruin_pack_items(bool (*is_vulnerable)(const object&), int percent);
 
+/// Acid eats at one random piece of armour; true when there was one to take the brunt.
+bool corrode_random_armour();
+
+/// Takes a point or two off each positive plus, the second `extra_percent` times in a hundred.
+/// False when the item has no plus to lose.
+bool wear_down_pluses(object& item, int extra_percent);
+
 /// Weakens one random piece of equipment; true when it did so or the piece resisted.
 bool disenchant_random_equipment();
 

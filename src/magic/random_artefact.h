@@ -37,7 +37,7 @@ enum class artefact_maker { dungeon, player };
 /// Turns a weapon or a piece of armour into a random artefact.
 void create_artefact(object& item, artefact_maker maker = artefact_maker::dungeon);
 
-/// Adds one resistance: entry `forced_roll` (1 to 41) of the table, or for 0 one that suits the theme.
+/// Adds one resistance: entry `forced_roll` (5 to 38) of the table, or for 0 one that suits the theme.
 void add_artefact_resistance(object& item, int forced_roll = 0);
 
 /// Asks for a weapon and makes an artefact of it; false when the player cancelled.

@@ -43,6 +43,14 @@ int dice_roll_sum(int count, int sides);
 /// The largest sum that `count` dice can show, as a 16-bit number.
 int dice_roll_max(int count, int sides);
 
+/// A chance kept in a table: `odds{2, 5}` comes up twice in five times, and `odds{}` always.
+struct odds {
+    int wins = 1;
+    int out_of = 1;
+
+    bool come_up() const { return random_below(out_of) < wins; }
+};
+
 /// A handful of like dice: `dice{2, 8}` is 2d8.
 struct dice {
     int count = 0;

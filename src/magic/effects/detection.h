@@ -6,6 +6,11 @@
 
 namespace duskmoor {
 
+struct monster;
+
+/// Shows a monster, wherever it is, until the player has acted again.
+void mark_monster_detected(monster& found);
+
 // Detections cover the part of the level that the map shows. Each tells whether it found anything.
 
 /// Show monsters for a moment.

@@ -24,6 +24,9 @@ struct enchant_attempts {
 /// Tries `attempts` times to raise each of `pluses`; true when one rose.
 bool enchant_item_pluses(object& item, int attempts, item_pluses pluses);
 
+/// Tells the player that an enchantment has come to nothing.
+void report_failed_enchantment();
+
 /// Asks for a weapon and blesses it.
 void bless_chosen_weapon();
 

@@ -13,7 +13,4 @@ void wreck_area_at(position centre, int radius);
 /// Melts a wall or all the walls around the player, or shakes them.
 void tunnel_or_quake();
 
-/// Floods the player's surroundings.
-void call_deluge();
-
 }  // namespace duskmoor

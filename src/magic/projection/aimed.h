@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/position.h"
 #include "magic/projection/projection.h"
 
@@ -10,8 +12,16 @@ enum class summon_type;
 // The player's aimed projections. `direction::here` aims at the current target when there is one.
 // Each returns whether the player noticed anything.
 
+/// The current target, when `way` asks for it and there is one.
+std::optional<position> aimed_target(direction way);
+
 /// Sends an effect along a line that goes on beyond its target.
 bool project_in_direction(effect_type type, direction way, int damage, projection_flags flags);
+
+/// The eight directions in the order of their keys, for whatever is aimed all around.
+inline constexpr std::array keypad_directions{
+    direction::south_west, direction::south,      direction::south_east, direction::west,
+    direction::east,       direction::north_west, direction::north,      direction::north_east};
 
 /// Hits the first monster in line.
 bool aim_bolt(effect_type type, direction way, int damage);

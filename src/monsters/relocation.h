@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/position.h"
+
+namespace duskmoor {
+
+struct monster;
+
+/// Moves a monster onto a grid that holds no other, and shows the change.
+void move_monster_to(monster& mover, position destination);
+
+}  // namespace duskmoor
