@@ -53,6 +53,7 @@
 #include "commands/innate_powers.h"
 #include "commands/item_commands.h"
 #include "commands/looking.h"
+#include "commands/melee.h"
 #include "commands/missiles.h"
 #include "commands/movement.h"
 #include "commands/running.h"
@@ -293,6 +294,10 @@ auto look_command() -> void {  }
 auto target_command() -> void {  }
 auto locate_map_sector_command() -> void {  }
 auto identify_symbol_command() -> void {  }
+
+// commands/melee.h
+auto attack_monster_at(position) -> void {  }
+auto attack_all_adjacent_monsters() -> void {  }
 
 // commands/missiles.h
 auto throw_object_command() -> void {  }

@@ -2,6 +2,9 @@
 
 namespace duskmoor {
 
+/// Multiplies the damage of a throw and lengthens it; above 1 only during a strong throw.
+inline int throw_multiplier = 1;
+
 /// Throws an item by hand.
 void throw_object_command();
 
