@@ -24,6 +24,11 @@ constexpr position step_toward(position from, position to) {
     return {from.y + (to.y > from.y) - (to.y < from.y), from.x + (to.x > from.x) - (to.x < from.x)};
 }
 
+/// The grid itself, or if it lies outside `area` the nearest one inside.
+constexpr position nearest_grid_within(const rectangle& area, position at) {
+    return {std::clamp(at.y, area.top, area.bottom), std::clamp(at.x, area.left, area.right)};
+}
+
 /// Whether nothing between two grids blocks sight. The grids themselves are not tested.
 bool sight_line_clear(position from, position to);
 
