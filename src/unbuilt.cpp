@@ -402,42 +402,6 @@ auto curse_random_worn_item(int, int) -> void {  }
 // monsters/turn/monster_turn.h
 auto run_monster_turns() -> void {  }
 
-// objects/attributes_screen.h
-auto show_object_attributes_screen(const object &) -> bool { return unbuilt_result<bool>(); }
-
-// objects/glyphs.h
-auto restore_default_glyphs() -> void {  }
-
-// objects/item_filter.h
-auto is_player_realm_book(object_type) -> bool { return unbuilt_result<bool>(); }
-auto object_passes_item_filter(const object &, const item_filter &) -> bool { return unbuilt_result<bool>(); }
-
-// objects/item_lists.h
-auto equip_slot_label(slot) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto equip_slot_use_phrase(slot) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto draw_pack_item_menu(const item_filter &) -> void {  }
-auto draw_gear_item_menu(const item_filter &) -> void {  }
-auto draw_pack_subwindow() -> void {  }
-auto draw_gear_subwindow() -> void {  }
-auto show_kind_in_recall_window(kind_index) -> void {  }
-auto swap_pack_and_gear_subwindows() -> void {  }
-
-// objects/item_prompt.h
-auto choose_item(std::string_view, std::string_view, item_sources, const item_filter &) -> std::optional<item_ref> { return unbuilt_result<std::optional<item_ref>>(); }
-auto confirm_item_prompt(std::string_view, item_ref) -> bool { return unbuilt_result<bool>(); }
-auto inscription_confirm_check(item_ref) -> bool { return unbuilt_result<bool>(); }
-
-// objects/recipes.h
-auto build_potion_recipes() -> void {  }
-auto describe_potion_recipe(int) -> std::string { return unbuilt_result<std::string>(); }
-
-// objects/squelch.h
-auto squelch_category_label(squelch_category) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto squelch_level_name(squelch_level) -> std::string_view { return unbuilt_result<std::string_view>(); }
-auto squelch_levels_offered(squelch_category) -> std::span<const squelch_level> { return unbuilt_result<std::span<const squelch_level>>(); }
-auto squelch_check(object &) -> void {  }
-auto destroy_squelched_items() -> void {  }
-
 // objects/stores/store_visit.h
 auto enter_store() -> void {  }
 
@@ -493,13 +457,5 @@ auto spell_description(realm_id, int) -> std::string_view { return unbuilt_resul
 auto racial_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
 auto birth_sign_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
 auto corruption_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
-
-// player/targeting.h
-auto monster_is_targetable(const monster &) -> bool { return unbuilt_result<bool>(); }
-auto current_target_valid() -> bool { return unbuilt_result<bool>(); }
-auto ask_repeatable_direction() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
-auto ask_aim_direction() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
-auto ask_aim_direction_retarget() -> std::optional<direction> { return unbuilt_result<std::optional<direction>>(); }
-auto pick_map_location() -> std::optional<position> { return unbuilt_result<std::optional<position>>(); }
 
 }  // namespace duskmoor

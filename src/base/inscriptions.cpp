@@ -30,4 +30,13 @@ std::string_view inscription_text(inscription_handle handle) {
     return inscription_table[handle > 0 && handle < slots_in_use() ? handle : 0];
 }
 
+int count_inscribed_guards(inscription_handle handle, char mark, char command) {
+    const std::string_view text = inscription_text(handle);
+    int guards = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == mark && (text[i + 1] == command || text[i + 1] == '*')) ++guards;
+    }
+    return guards;
+}
+
 }  // namespace duskmoor

@@ -16,4 +16,7 @@ inscription_handle inscription_intern(std::string_view text);
 /// The text of a handle, valid until the program ends; empty for 0 or an unknown handle.
 std::string_view inscription_text(inscription_handle handle);
 
+/// How often an inscription holds `mark` followed by a command's key or by "*", which stands for any.
+int count_inscribed_guards(inscription_handle handle, char mark, char command);
+
 }  // namespace duskmoor

@@ -8,6 +8,8 @@
 
 namespace duskmoor {
 
+struct object_kind;
+
 inline constexpr int potion_recipe_count = 64;
 
 /// The ingredients are potion subtypes. Both are the result's own when it cannot be mixed.
@@ -25,6 +27,9 @@ inline checked_array<potion_recipe, potion_recipe_count> potion_recipes;
 
 /// Draws the ingredients that `recipe_seed` gives, leaving what the player knows.
 void build_potion_recipes();
+
+/// The percentage that a recipe states for mixing a potion with success.
+int potion_mixing_odds(const object_kind& result);
 
 /// A recipe as far as the player knows it; empty for a subtype without a kind or an entry.
 std::string describe_potion_recipe(int sval);

@@ -53,11 +53,6 @@ int levels_reached(std::initializer_list<int> levels) {
     return static_cast<int>(std::ranges::count_if(levels, [](int level) { return player.level >= level; }));
 }
 
-/// How many whole pounds a weight is above what the character can wield well.
-int pounds_too_heavy(int weight) {
-    return std::max(weight / tenths_per_pound - str_hold_table.of(stat_id::strength), 0);
-}
-
 void add_to_hit_and_damage(int amount) {
     player.to_h += amount;
     player.to_d += amount;
@@ -127,6 +122,10 @@ std::string_view suitability_message() {
 }
 
 }  // namespace
+
+int pounds_too_heavy(int weight) {
+    return std::max(weight / tenths_per_pound - str_hold_table.of(stat_id::strength), 0);
+}
 
 bool too_heavy_to_wield(int weight) { return pounds_too_heavy(weight) > 0; }
 

@@ -4,6 +4,9 @@
 
 namespace duskmoor {
 
+/// How many whole pounds a weight is above what the character can wield well.
+int pounds_too_heavy(int weight);
+
 /// Sets `heavy_bow`, `ammo_tval` and `shots`, and takes the to-hit penalty of a heavy bow.
 void work_out_shooting(int extra_shots);
 

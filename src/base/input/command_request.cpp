@@ -112,10 +112,8 @@ char store_command_for(char typed) {
 bool passes_inscription_guards(char command) {
     bool confirmed = true;
     for (const inscription_handle handle : game_hooks.worn_inscriptions()) {
-        const std::string_view text = inscription_text(handle);
-        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-            const bool guards = text[i] == '^' && is_one_of(text[i + 1], command, '*');
-            if (guards && !ask_yes_no("Are you sure? ")) confirmed = false;
+        for (int guards = count_inscribed_guards(handle, '^', command); guards > 0; --guards) {
+            if (!ask_yes_no("Are you sure? ")) confirmed = false;
         }
     }
     return confirmed;
