@@ -8,6 +8,7 @@
 #include "base/colour.h"
 #include "base/evaluator.h"
 #include "base/exits.h"
+#include "base/failure_message.h"
 #include "base/file_handle.h"
 #include "base/flag_set.h"
 #include "base/game_hooks.h"
@@ -98,6 +99,9 @@
 #include "magic/activation.h"
 #include "magic/artefacts/powers.h"
 #include "magic/effect_type.h"
+#include "magic/effects/boons.h"
+#include "magic/effects/branding.h"
+#include "magic/effects/conjuring.h"
 #include "magic/effects/curses.h"
 #include "magic/effects/deluge.h"
 #include "magic/effects/detection.h"
@@ -106,8 +110,11 @@
 #include "magic/effects/monster_effects.h"
 #include "magic/effects/recovery.h"
 #include "magic/effects/self_knowledge.h"
+#include "magic/effects/telekinesis.h"
 #include "magic/effects/terrain_creation.h"
 #include "magic/effects/upheaval.h"
+#include "magic/effects/vampirism.h"
+#include "magic/effects/wild_magic.h"
 #include "magic/item_damage.h"
 #include "magic/player_damage.h"
 #include "magic/projection/aimed.h"
@@ -124,9 +131,10 @@
 #include "magic/teleport.h"
 #include "magic_commands/activations.h"
 #include "magic_commands/casting.h"
-#include "magic_commands/casting_helpers.h"
+#include "magic_commands/common_effects.h"
 #include "magic_commands/consumables.h"
 #include "magic_commands/devices.h"
+#include "magic_commands/magic_effect.h"
 #include "magic_commands/mind_powers.h"
 #include "magic_commands/mixing.h"
 #include "magic_commands/study.h"
@@ -374,9 +382,6 @@ auto activate_item_command(std::optional<item_ref>) -> void {  }
 // magic_commands/casting.h
 auto cast_spell_command() -> void {  }
 
-// magic_commands/casting_helpers.h
-auto reshape_wounds() -> void {  }
-
 // magic_commands/consumables.h
 auto read_scroll_command(std::optional<item_ref>) -> void {  }
 auto quaff_potion_command(std::optional<item_ref>) -> void {  }
@@ -446,9 +451,6 @@ auto monster_health_words(const monster &) -> std::string_view { return unbuilt_
 
 // player/patron.h
 auto grant_patron_reward(int) -> void {  }
-
-// player/polymorph.h
-auto change_player_form() -> void {  }
 
 // player/tables/spells.h
 auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }

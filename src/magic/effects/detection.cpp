@@ -175,4 +175,19 @@ bool sense_everything() {
     return found;
 }
 
+bool sense_doors_and_stairs() {
+    const bool found = sense_doors();
+    return sense_stairs() || found;
+}
+
+bool sense_traps_doors_stairs() {
+    const bool found = sense_traps();
+    return sense_doors_and_stairs() || found;
+}
+
+bool sense_treasure_and_gold() {
+    const bool found = sense_buried_treasure();
+    return sense_floor_gold() || found;
+}
+
 }  // namespace duskmoor

@@ -40,6 +40,11 @@ bool sense_stairs();
 bool sense_doors();
 bool sense_traps();
 
+/// The usual combinations.
+bool sense_doors_and_stairs();
+bool sense_traps_doors_stairs();
+bool sense_treasure_and_gold();
+
 /// Traps, doors, stairs, treasure, objects and monsters.
 bool sense_everything();
 

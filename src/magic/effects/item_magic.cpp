@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/failure_message.h"
 #include "base/input/command_request.h"
-#include "base/input/read_key.h"
 #include "base/inscriptions.h"
 #include "base/messages.h"
 #include "base/options.h"
@@ -186,10 +186,7 @@ bool enchant_item_pluses(object& item, int attempts, item_pluses pluses) {
     return raised;
 }
 
-void report_failed_enchantment() {
-    if (options.flush_failure) input_flush_request();
-    message_show("The enchantment failed.");
-}
+void report_failed_enchantment() { message_show_failure("The enchantment failed."); }
 
 bool enchant_chosen_item(enchant_attempts attempts) {
     const std::optional<item_ref> chosen =
@@ -205,6 +202,23 @@ bool enchant_chosen_item(enchant_attempts attempts) {
     raised |= enchant_item_pluses(item, attempts.to_armour, item_plus::to_armour);
     if (!raised) report_failed_enchantment();
     return true;
+}
+
+void rustproof_armour() {
+    const std::optional<item_ref> chosen =
+        choose_item("Rustproof which piece of armour? ", "You have nothing to rustproof.", any_item_source,
+                    item_test_armour);
+    if (!chosen) return;
+    object& item = **chosen;
+    const std::string name = format_text("%^s %s", determiner(*chosen), short_object_name(item));
+
+    item.extra_flags.set(IGNORE_ACID);
+    if (item.to_a < 0 && !item.is_cursed()) {
+        message_show_formatted("%s look%s as good as new!", name, verb_ending(item));
+        item.to_a = 0;
+    }
+    message_show_formatted("%s %s now protected against corrosion.", name, item.number > 1 ? "are" : "is");
+    request(items_changed);
 }
 
 bool uncurse_equipment_lightly() { return uncurse_equipment({PERMA_CURSE, HEAVY_CURSE}); }

@@ -30,6 +30,9 @@ void report_failed_enchantment();
 /// Asks for a weapon and blesses it.
 void bless_chosen_weapon();
 
+/// Asks for a piece of armour, mends it unless it is cursed, and makes it proof against acid.
+void rustproof_armour();
+
 /// Each asks for an item and works on it; false when the player cancelled.
 bool enchant_chosen_item(enchant_attempts attempts);
 bool recharge_chosen_device(int power);

@@ -88,4 +88,6 @@ bool goddess_glow_surroundings(int damage, int radius) {
     return true;
 }
 
+bool light_by_level() { return light_surroundings(dice{2, player.level / 2}.roll(), player.level / 10 + 1); }
+
 }  // namespace duskmoor

@@ -13,4 +13,7 @@ bool light_surroundings(int damage, int radius);
 bool darken_surroundings(int damage, int radius);
 bool goddess_glow_surroundings(int damage, int radius);
 
+/// `light_surroundings` with a strength and a radius that grow with the player's level.
+bool light_by_level();
+
 }  // namespace duskmoor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "monsters/summon_type.h"
+
+namespace duskmoor {
+
+/// One of the odd kinds of monster that chaos brings, from molds to mimics.
+summon_type random_strange_kind();
+
+/// A random mishap; the greater `strength`, the worse it may be.
+void random_chaos_effect(int strength);
+
+}  // namespace duskmoor
