@@ -153,9 +153,19 @@
 #include "monsters/recall_phrases.h"
 #include "monsters/relocation.h"
 #include "monsters/spells/item_curse.h"
+#include "monsters/spells/projections.h"
+#include "monsters/spells/spell_choice.h"
 #include "monsters/summon_type.h"
 #include "monsters/summoning.h"
+#include "monsters/turn/blow_effects.h"
+#include "monsters/turn/blows.h"
+#include "monsters/turn/combat.h"
+#include "monsters/turn/directions.h"
+#include "monsters/turn/melee.h"
 #include "monsters/turn/monster_turn.h"
+#include "monsters/turn/movement.h"
+#include "monsters/turn/scavenging.h"
+#include "monsters/turn/theft.h"
 #include "monsters/visibility.h"
 #include "monsters/visible_list.h"
 #include "monsters/wounds.h"
@@ -401,11 +411,9 @@ auto mix_potions_command() -> void {  }
 // magic_commands/study.h
 auto browse_book_command(std::optional<item_ref>) -> void {  }
 
-// monsters/spells/item_curse.h
-auto curse_random_worn_item(int, int) -> void {  }
-
-// monsters/turn/monster_turn.h
-auto run_monster_turns() -> void {  }
+// monsters/spells/spell_choice.h
+auto monster_casts_at_player(monster &) -> bool { return unbuilt_result<bool>(); }
+auto monster_casts_at_monster(monster &) -> bool { return unbuilt_result<bool>(); }
 
 // objects/stores/store_visit.h
 auto enter_store() -> void {  }

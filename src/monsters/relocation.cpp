@@ -17,4 +17,11 @@ void move_monster_to(monster& mover, position destination) {
     grid_redraw(destination);
 }
 
+void swap_monsters(monster& mover, monster& other) {
+    const position origin = mover.at();
+    mover.set_position(other.at());
+    move_monster_to(other, origin);
+    move_monster_to(mover, mover.at());
+}
+
 }  // namespace duskmoor

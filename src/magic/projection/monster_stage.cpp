@@ -22,8 +22,6 @@ namespace {
 
 using enum race_flag;
 
-constexpr int longest_affliction = 200;
-
 /// Whether a friend of this race takes the player's effect as an attack.
 bool gives_offence(effect_type type, const monster_race& race) {
     switch (type) {
@@ -118,9 +116,8 @@ void apply_side_effect(monster_hit& hit) {
 }
 
 void change_hit_points(monster& creature, int amount) {
-    creature.hp = std::min(creature.hp + amount, creature.max_hp);
+    change_monster_hit_points(creature, amount);
     creature.sleep = 0;
-    if (health_tracked_monster == index_of(creature)) request(REDRAW_HEALTH);
 }
 
 void report_survival(const monster_hit& hit) {
