@@ -50,19 +50,33 @@
 #include "base/text/strings.h"
 #include "base/text_stream.h"
 #include "base/user_files.h"
+#include "commands/body_attacks.h"
+#include "commands/chests.h"
+#include "commands/combat_rolls.h"
+#include "commands/digging.h"
+#include "commands/doors.h"
 #include "commands/dungeon_commands.h"
+#include "commands/handicaps.h"
 #include "commands/innate_powers.h"
 #include "commands/item_commands.h"
 #include "commands/looking.h"
+#include "commands/martial_arts.h"
 #include "commands/melee.h"
 #include "commands/missiles.h"
+#include "commands/monster_reactions.h"
 #include "commands/movement.h"
+#include "commands/pattern.h"
+#include "commands/repetition.h"
 #include "commands/running.h"
 #include "commands/screens/editors.h"
 #include "commands/screens/information.h"
 #include "commands/screens/knowledge_menu.h"
 #include "commands/screens/options_menu.h"
+#include "commands/searching.h"
 #include "commands/stairs.h"
+#include "commands/step.h"
+#include "commands/traps.h"
+#include "commands/underfoot.h"
 #include "data/allocation.h"
 #include "data/artefact.h"
 #include "data/artefact_id.h"
@@ -280,57 +294,14 @@ Result unbuilt_result() {
 
 }  // namespace
 
-// commands/dungeon_commands.h
-auto open_command() -> void {  }
-auto close_door_command() -> void {  }
-auto disarm_command() -> void {  }
-auto bash_command() -> void {  }
-auto tunnel_command() -> void {  }
-auto alter_grid_command() -> void {  }
-auto jam_door_command() -> void {  }
-
 // commands/innate_powers.h
 auto use_innate_power_command() -> void {  }
-
-// commands/item_commands.h
-auto show_inventory_command() -> void {  }
-auto show_equipment_command() -> void {  }
-auto wear_wield_command() -> void {  }
-auto take_off_command() -> void {  }
-auto drop_item_command() -> void {  }
-auto destroy_item_command() -> void {  }
-auto destroy_worthless_items_command() -> void {  }
-auto examine_item_command() -> void {  }
-auto inscribe_command() -> void {  }
-auto uninscribe_command() -> void {  }
-auto refill_light_command(std::optional<item_ref>) -> void {  }
-auto use_any_item_command() -> void {  }
-auto destroy_all_carried_items() -> void {  }
 
 // commands/looking.h
 auto look_command() -> void {  }
 auto target_command() -> void {  }
 auto locate_map_sector_command() -> void {  }
 auto identify_symbol_command() -> void {  }
-
-// commands/melee.h
-auto attack_monster_at(position) -> void {  }
-auto attack_all_adjacent_monsters() -> void {  }
-
-// commands/missiles.h
-auto throw_object_command() -> void {  }
-auto fire_missile_command() -> void {  }
-
-// commands/movement.h
-auto walk_command(bool) -> void {  }
-auto stay_in_place_command(bool) -> void {  }
-auto search_once_command() -> void {  }
-auto toggle_search_mode_command() -> void {  }
-auto rest_command() -> void {  }
-
-// commands/running.h
-auto run_command() -> void {  }
-auto advance_run(std::optional<direction>) -> void {  }
 
 // commands/screens/editors.h
 auto colour_editor_command() -> void {  }
@@ -351,10 +322,6 @@ auto knowledge_menu_command() -> void {  }
 
 // commands/screens/options_menu.h
 auto options_menu_command() -> void {  }
-
-// commands/stairs.h
-auto go_up_stairs_command() -> void {  }
-auto go_down_stairs_command() -> void {  }
 
 // debug/debug_commands.h
 auto run_debug_command() -> void {  }

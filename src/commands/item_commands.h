@@ -16,6 +16,9 @@ void wear_wield_command();
 /// Moves a worn item into the pack.
 void take_off_command();
 
+/// Asks how much of a stack is meant, offering all of it; 0 when the player thinks better of it.
+int ask_how_many(const object& stack);
+
 /// Drops some or all of a stack.
 void drop_item_command();
 

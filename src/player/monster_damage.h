@@ -6,6 +6,9 @@ namespace duskmoor {
 
 struct monster;
 
+/// The name of the sword that the living blade leaves behind, which thirsts even for its wielder's friends.
+inline constexpr std::string_view black_blade_name = "'Vorthane'";
+
 /// What a blow did to a monster.
 struct damage_result {
     bool died = false;        ///< The monster has been removed from the list.

@@ -78,7 +78,7 @@ void drop_belongings(const monster& victim) {
 object make_vorthane() {
     using enum object_flag;
     object blade = make_object(sword::misrule);
-    blade.artefact_name = inscription_intern("'Vorthane'");
+    blade.artefact_name = inscription_intern(black_blade_name);
     blade.to_h = blade.to_d = 16;
     blade.damage_dice = blade.damage_sides = 6;
     blade.pval = 2;

@@ -58,13 +58,6 @@ void add_to_hit_and_damage(int amount) {
     player.to_d += amount;
 }
 
-object_type ammunition_for(const object& bow) {
-    if (bow.is(launcher::sling)) return object_type::shot;
-    if (bow.is_any(launcher::hunting_bow, launcher::war_bow)) return object_type::arrow;
-    if (bow.is_any(launcher::light_crossbow, launcher::heavy_crossbow)) return object_type::bolt;
-    return object_type::none;
-}
-
 int class_extra_shots() {
     if (player.is(class_id::ranger) && player.ammo_tval == object_type::arrow)
         return levels_reached({20, 40});
@@ -122,6 +115,13 @@ std::string_view suitability_message() {
 }
 
 }  // namespace
+
+object_type ammunition_for(const object& bow) {
+    if (bow.is(launcher::sling)) return object_type::shot;
+    if (bow.is_any(launcher::hunting_bow, launcher::war_bow)) return object_type::arrow;
+    if (bow.is_any(launcher::light_crossbow, launcher::heavy_crossbow)) return object_type::bolt;
+    return object_type::none;
+}
 
 int pounds_too_heavy(int weight) {
     return std::max(weight / tenths_per_pound - str_hold_table.of(stat_id::strength), 0);

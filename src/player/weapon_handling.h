@@ -4,6 +4,12 @@
 
 namespace duskmoor {
 
+struct object;
+enum class object_type;
+
+/// What a launcher fires; `object_type::none` for one of an unknown make.
+object_type ammunition_for(const object& bow);
+
 /// How many whole pounds a weight is above what the character can wield well.
 int pounds_too_heavy(int weight);
 
