@@ -66,6 +66,9 @@
 #include "commands/monster_reactions.h"
 #include "commands/movement.h"
 #include "commands/pattern.h"
+#include "commands/powers/birth_powers.h"
+#include "commands/powers/corruption_powers.h"
+#include "commands/powers/power_check.h"
 #include "commands/repetition.h"
 #include "commands/running.h"
 #include "commands/screens/editors.h"
@@ -75,6 +78,7 @@
 #include "commands/searching.h"
 #include "commands/stairs.h"
 #include "commands/step.h"
+#include "commands/symbol_descriptions.h"
 #include "commands/traps.h"
 #include "commands/underfoot.h"
 #include "data/allocation.h"
@@ -219,6 +223,7 @@
 #include "player/creation/starting_kit.h"
 #include "player/experience.h"
 #include "player/grading.h"
+#include "player/grid_description.h"
 #include "player/hunger.h"
 #include "player/innate_gifts.h"
 #include "player/look.h"
@@ -237,6 +242,7 @@
 #include "player/tables/backgrounds.h"
 #include "player/tables/classes.h"
 #include "player/tables/experience_table.h"
+#include "player/tables/patrons.h"
 #include "player/tables/powers.h"
 #include "player/tables/races.h"
 #include "player/tables/skills.h"
@@ -293,15 +299,6 @@ Result unbuilt_result() {
 }
 
 }  // namespace
-
-// commands/innate_powers.h
-auto use_innate_power_command() -> void {  }
-
-// commands/looking.h
-auto look_command() -> void {  }
-auto target_command() -> void {  }
-auto locate_map_sector_command() -> void {  }
-auto identify_symbol_command() -> void {  }
 
 // commands/screens/editors.h
 auto colour_editor_command() -> void {  }
@@ -393,15 +390,6 @@ auto turn_over_store_stock(store_kind) -> void {  }
 auto replace_store_owner(store_kind) -> void {  }
 auto put_in_black_market(const object &) -> void {  }
 
-// player/corruptions.h
-auto corruption_table(corruption) -> const corruption_row & { return unbuilt_result<const corruption_row &>(); }
-auto corruption_weight_total() -> int { return unbuilt_result<int>(); }
-auto pick_corruption_row(int) -> corruption { return unbuilt_result<corruption>(); }
-auto add_random_corruption(int) -> bool { return unbuilt_result<bool>(); }
-auto remove_random_corruption(int) -> bool { return unbuilt_result<bool>(); }
-auto cure_all_corruptions() -> void {  }
-auto corruption_descriptions() -> std::vector<std::string_view> { return unbuilt_result<std::vector<std::string_view>>(); }
-
 // player/creation/birth_rolls.h
 auto birth_stat_step(int, int, bool) -> int { return unbuilt_result<int>(); }
 auto roll_birth_stats() -> void {  }
@@ -420,19 +408,7 @@ auto create_character() -> void {  }
 // player/creation/starting_kit.h
 auto give_starting_kit() -> void {  }
 
-// player/look.h
-auto run_target_selection(selection_mode) -> bool { return unbuilt_result<bool>(); }
-auto monster_health_words(const monster &) -> std::string_view { return unbuilt_result<std::string_view>(); }
-
-// player/patron.h
-auto grant_patron_reward(int) -> void {  }
-
 // player/tables/spells.h
 auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }
-
-// player/tables/powers.h
-auto racial_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
-auto birth_sign_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
-auto corruption_power_table() -> std::span<const power_entry> { return unbuilt_result<std::span<const power_entry>>(); }
 
 }  // namespace duskmoor

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <string_view>
-
 namespace duskmoor {
-
-struct monster;
 
 enum class selection_mode {
     target = 1,  ///< Only monsters that can be shot at are offered.
@@ -13,8 +9,5 @@ enum class selection_mode {
 
 /// Lets the player look around and choose a target, dropping the old one. Tells whether one was chosen.
 bool run_target_selection(selection_mode mode);
-
-/// "unhurt", "badly damaged" and so on.
-std::string_view monster_health_words(const monster& subject);
 
 }  // namespace duskmoor

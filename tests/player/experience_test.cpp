@@ -41,7 +41,7 @@ TEST_F(Experience, DrainedCharacterStillRaisesTheMaximum) {
     EXPECT_EQ(player.max_exp, 1020);
 }
 
-TEST_F(Experience, DISABLED_RewardsAreDueForNewHighsOnlyAndCanBeDeferred) {
+TEST_F(Experience, RewardsAreDueForNewHighsOnlyAndCanBeDeferred) {
     player.corruptions.set(corruption::infernal_patron);
     player.max_level = 2;
     player.max_exp = experience_to_advance(3);

@@ -160,7 +160,7 @@ TEST_F(MonsterDamage, QuestsEndInAStairwayAndTheLastInVictory) {
     EXPECT_EQ(stairways(), 0);
 }
 
-TEST_F(MonsterDamage, DISABLED_PatronActsOnlyWhenTheVictimIsGone) {
+TEST_F(MonsterDamage, PatronActsOnlyWhenTheVictimIsGone) {
     use_shipped_data();
     const monster_race& race = define_race('a', "ant", "W:1:0:0:5");
     player.exp_factor = 100;

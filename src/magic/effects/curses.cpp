@@ -8,7 +8,10 @@
 #include "magic/stat_changes.h"
 #include "monsters/summon_type.h"
 #include "monsters/summoning.h"
+#include "objects/inventory.h"
+#include "objects/naming.h"
 #include "player/experience.h"
+#include "player/pending_work.h"
 #include "player/targeting.h"
 #include "player/timed_effects.h"
 #include "world/grid.h"
@@ -109,6 +112,27 @@ void strike_with_curse(bool& stats_sapped) {
     if (roll > 1 && !std::exchange(stats_sapped, true)) sap_every_stat();
 }
 
+/// Strips an item of all its worth; false when it resists.
+bool blast_with_black_aura(object& item, std::string_view what, ego_id ruin) {
+    const std::string name = build_object_name(item, article::without);
+    if (item.is_artefact() && percent_chance(50)) {
+        message_show_formatted(
+            "A terrible black aura tries to surround your %s, but your %s resists the effects!", what, name);
+        return false;
+    }
+    message_show_formatted("A terrible black aura blasts your %s!", name);
+    item.name1 = {};
+    item.name2 = ruin;
+    item.to_h = item.to_d = item.to_a = item.ac = 0;
+    item.damage_dice = item.damage_sides = 0;
+    item.extra_flags = {};
+    item.ident.set({ident_flag::cursed, ident_flag::broken});
+    request(UPDATE_BONUSES, UPDATE_MANA, WINDOW_PACK, WINDOW_GEAR, WINDOW_CHARACTER);
+    return true;
+}
+
+int roll_black_aura_penalty() { return -dice{2, 5}.roll(); }
+
 }  // namespace
 
 void summon_black_reavers() {
@@ -143,6 +167,24 @@ void chain_of_curse_effects() {
     do {
         strike_with_curse(stats_sapped);
     } while (one_in(3));
+}
+
+bool black_aura_on_weapon() {
+    object& weapon = inventory[slot::weapon];
+    if (weapon.empty()) return false;
+    if (blast_with_black_aura(weapon, "weapon", ego_id::ruined_weapon)) {
+        weapon.to_h = roll_black_aura_penalty();
+        weapon.to_d = roll_black_aura_penalty();
+    }
+    return true;
+}
+
+bool black_aura_on_armour() {
+    object& armour = inventory[slot::body];
+    if (armour.empty()) return false;
+    if (blast_with_black_aura(armour, "armour", ego_id::ruined_armour))
+        armour.to_a = roll_black_aura_penalty();
+    return true;
 }
 
 }  // namespace duskmoor

@@ -14,4 +14,8 @@ void unleash_chaos_volley();
 /// One random misfortune, which often drags others behind it.
 void chain_of_curse_effects();
 
+/// Ruin the wielded weapon or the body armour, unless it is an artefact and resists; false without one.
+bool black_aura_on_weapon();
+bool black_aura_on_armour();
+
 }  // namespace duskmoor

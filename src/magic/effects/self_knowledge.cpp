@@ -152,14 +152,9 @@ void add_lines(text_lines& lines, std::span<const flag_line> rows, const object_
     }
 }
 
-void add_powers(text_lines& lines, std::span<const power_entry> powers, int key) {
-    for (const power_entry& power : powers) {
-        if (power.key != key || power.minimum_level > player.level) continue;
-        std::string line = format_text("You can %s (cost %d", power.name, power.base_cost);
-        if (power.cost_level_divisor > 0) line += format_text(" + lvl/%d", power.cost_level_divisor);
-        if (!power.info.empty()) line += format_text(", %s", power.info);
-        lines.push_back(line + format_text(", %s based)", stat_abbreviation(power.stat)));
-    }
+void add_power(text_lines& lines, const power_entry* power) {
+    if (power && power->minimum_level <= player.level)
+        lines.push_back(format_text("You can %s (%s)", power->name, power_summary(*power)));
 }
 
 void add_conditions(text_lines& lines) {
@@ -216,8 +211,8 @@ void show_active_magic() {
 
 void show_attributes_screen() {
     text_lines lines;
-    if (!player.is(sign_id::free)) add_powers(lines, birth_sign_power_table(), to_int(player.sign));
-    add_powers(lines, racial_power_table(), to_int(player.race));
+    add_power(lines, birth_sign_power_table(player.sign));
+    add_power(lines, racial_power_table(player.race));
     add_conditions(lines);
     add_lines(lines, ability_lines, player.abilities);
     add_elements(lines);
