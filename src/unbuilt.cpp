@@ -112,8 +112,15 @@
 #include "files/pref_file.h"
 #include "files/savefile/savefile.h"
 #include "files/window_content_masks.h"
+#include "game/base_hooks.h"
+#include "game/dispatcher.h"
 #include "game/game_start.h"
+#include "game/level_loop.h"
+#include "game/player_phase.h"
+#include "game/revival.h"
 #include "game/startup.h"
+#include "game/time_of_day.h"
+#include "game/world_step.h"
 #include "magic/activation.h"
 #include "magic/artefacts/powers.h"
 #include "magic/effect_type.h"
@@ -218,9 +225,17 @@
 #include "player/calendar.h"
 #include "player/class_spells.h"
 #include "player/corruptions.h"
+#include "player/creation/autoroller.h"
+#include "player/creation/birth_menu.h"
 #include "player/creation/birth_rolls.h"
+#include "player/creation/birth_sheet.h"
 #include "player/creation/creation.h"
+#include "player/creation/descriptions.h"
+#include "player/creation/identity.h"
+#include "player/creation/point_buy.h"
+#include "player/creation/random_names.h"
 #include "player/creation/starting_kit.h"
+#include "player/creation/text_lines.h"
 #include "player/experience.h"
 #include "player/grading.h"
 #include "player/grid_description.h"
@@ -341,14 +356,13 @@ auto draw_spell_list_subwindow() -> void {  }
 auto print_book_spells(const object &, int, int) -> void {  }
 auto browse_spell_descriptions(const object &) -> void {  }
 auto study_spell_command() -> void {  }
-auto perform_command_in_store(char) -> void {  }
 
 // files/savefile/savefile.h
 auto write_savefile() -> bool { return unbuilt_result<bool>(); }
 auto load_character_from_savefile() -> bool { return unbuilt_result<bool>(); }
 
-// game/game_start.h
-auto start_and_run_game(bool) -> void { std::abort(); }
+// game/world_step.h
+auto run_world_step() -> void {  }
 
 // magic_commands/activations.h
 auto activate_item_command(std::optional<item_ref>) -> void {  }
@@ -389,24 +403,6 @@ auto reset_store(store_kind) -> void {  }
 auto turn_over_store_stock(store_kind) -> void {  }
 auto replace_store_owner(store_kind) -> void {  }
 auto put_in_black_market(const object &) -> void {  }
-
-// player/creation/birth_rolls.h
-auto birth_stat_step(int, int, bool) -> int { return unbuilt_result<int>(); }
-auto roll_birth_stats() -> void {  }
-auto roll_birth_hit_points() -> void {  }
-auto roll_body() -> void {  }
-auto build_history() -> void {  }
-auto roll_birth_gold() -> void {  }
-auto save_previous_roll() -> void {  }
-auto swap_previous_roll() -> void {  }
-auto make_random_name(race_id) -> std::string { return unbuilt_result<std::string>(); }
-
-// player/creation/creation.h
-auto wipe_character() -> void {  }
-auto create_character() -> void {  }
-
-// player/creation/starting_kit.h
-auto give_starting_kit() -> void {  }
 
 // player/tables/spells.h
 auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }

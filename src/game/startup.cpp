@@ -2,6 +2,7 @@
 
 #include "base/exits.h"
 #include "base/file_handle.h"
+#include "base/heap.h"
 #include "base/lib_paths.h"
 #include "base/option_table.h"
 #include "base/options.h"
@@ -13,6 +14,7 @@
 #include "data/table_loader.h"
 #include "files/pref_file.h"
 #include "files/window_content_masks.h"
+#include "magic/random_artefact.h"
 #include "objects/squelch.h"
 #include "objects/stores/turnover.h"
 
@@ -75,6 +77,7 @@ flag_set<window_flag> named_window_contents() {
 }  // namespace
 
 void startup_initialise() {
+    route_allocation_failures();
     show_news();
     ensure_score_file();
     for (const auto& [subject, perform] : loading_steps) {
@@ -102,6 +105,7 @@ void fatal_lib_broken(std::string_view text) {
 
 // The level, its lists, the pack and the message log need nothing: they are born empty.
 void allocate_world_arrays() {
+    reserve_fallback_artefact_name();
     build_store_sale_tables();
     option_words = default_option_words();
     squelch_price_threshold = default_squelch_price_threshold;

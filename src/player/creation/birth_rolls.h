@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "player/player.h"
 
 namespace duskmoor {
@@ -9,13 +7,19 @@ namespace duskmoor {
 /// The latest rolled stats with the adjustments of race and class; a point buy leaves them alone.
 inline stat_values birth_stat_values;
 
+/// The steps by which the character's race and class together move a stat.
+int birth_adjustment(stat_id stat);
+
 /// Moves a stat by adjustment steps at birth; with `best`, every random step is as large as it can be.
 int birth_stat_step(int value, int steps, bool best);
 
 /// Rolls `stat_max`, `stat_cur` and `birth_stat_values`.
 void roll_birth_stats();
 
-/// Makes the character level 1, with its experience factor, hit die and hit points for every level.
+/// Makes the character level 1, with its experience factor and hit die. Draws nothing.
+void start_at_first_level();
+
+/// `start_at_first_level`, and rolls the hit points of every level.
 void roll_birth_hit_points();
 
 /// Rolls age, birthday, starting day, height and weight.
@@ -32,8 +36,5 @@ void save_previous_roll();
 
 /// Exchanges the present roll with the one kept.
 void swap_previous_roll();
-
-/// A name that suits a race; empty for a Werewolf.
-std::string make_random_name(race_id race);
 
 }  // namespace duskmoor

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace duskmoor {
+
+/// The slow clock of the game ticks once in so many game turns.
+inline constexpr int turns_per_world_step = 10;
+
+/// Lets time work on the town, the monsters, the player and what the player carries.
+/// It stops at once if that kills the player.
+void run_world_step();
+
+}  // namespace duskmoor
