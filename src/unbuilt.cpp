@@ -179,7 +179,11 @@
 #include "monsters/relocation.h"
 #include "monsters/spells/item_curse.h"
 #include "monsters/spells/projections.h"
+#include "monsters/spells/spell_cast.h"
 #include "monsters/spells/spell_choice.h"
+#include "monsters/spells/spell_table.h"
+#include "monsters/spells/summons.h"
+#include "monsters/spells/tactics.h"
 #include "monsters/summon_type.h"
 #include "monsters/summoning.h"
 #include "monsters/turn/blow_effects.h"
@@ -388,10 +392,6 @@ auto mix_potions_command() -> void {  }
 
 // magic_commands/study.h
 auto browse_book_command(std::optional<item_ref>) -> void {  }
-
-// monsters/spells/spell_choice.h
-auto monster_casts_at_player(monster &) -> bool { return unbuilt_result<bool>(); }
-auto monster_casts_at_monster(monster &) -> bool { return unbuilt_result<bool>(); }
 
 // objects/stores/store_visit.h
 auto enter_store() -> void {  }

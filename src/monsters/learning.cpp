@@ -74,6 +74,14 @@ void learn_player_defence(monster& attacker, defence_lesson lesson) {
     if (lesson == defence_lesson::mana && player.max_mana == 0) known.set(learned_defence::no_mana);
 }
 
+flag_set<learned_defence> true_player_defences() {
+    flag_set<learned_defence> defences;
+    for (const auto& row : lasting_defences) defences.set(row.learned, player.has(row.source));
+    for (const auto& row : temporary_defences) defences.set(row.learned, player.is(row.source));
+    defences.set(learned_defence::no_mana, player.max_mana == 0);
+    return defences;
+}
+
 void reveal_race_flags_in_lore(const monster& creature) {
     monster_race& race = race_of(creature);
     race.lore_flags = race.flags;

@@ -2,11 +2,13 @@
 
 // What monsters learn of the player, and what the player learns of them.
 
+#include "base/flag_set.h"
 #include "data/record_index.h"
 
 namespace duskmoor {
 
 struct monster;
+enum class learned_defence;
 
 /// What an attack puts to the test, and so may teach the attacker.
 enum class defence_lesson {
@@ -43,6 +45,9 @@ inline void raise_lore_count(int& count, int limit) {
 
 /// Lets a monster notice, if it is bright enough, how the player stands up to an attack.
 void learn_player_defence(monster& attacker, defence_lesson lesson);
+
+/// All that a monster could learn of the player's defences as they are now.
+flag_set<learned_defence> true_player_defences();
 
 /// Teaches the player every flag of a monster's race but its spells.
 void reveal_race_flags_in_lore(const monster& creature);
