@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/input/keymaps.h"
 #include "base/random/generator.h"
 #include "base/text/format.h"
 #include "data/definition_parser.h"
@@ -109,6 +110,8 @@ Dungeon::Dungeon() {
     game_turn = 1;
     game_playing = level_exists = true;
     current_depth = monster_level = object_level = 1;
+    for (char digit = '1'; digit <= '9'; ++digit)
+        keymap_set(keyset::standard, digit, std::string{';', digit});
     define_scenery();
     make_plain_player();
     draw_hall(panel_height, panel_width);
