@@ -1,7 +1,7 @@
 # The programs expect their data tree beside them. Generated fonts and tiles are built into it too.
 set(DUSKMOOR_STAGED_LIB ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lib)
 
-foreach(folder apex bone data edit file help info pref save user xtra)
+foreach(folder apex bone data edit file help info pref save user xtra xtra/font xtra/graf)
     file(MAKE_DIRECTORY ${DUSKMOOR_STAGED_LIB}/${folder})
 endforeach()
 

@@ -350,7 +350,7 @@ auto confirm_retire_or_suicide() -> void {  }
 auto finish_game() -> void {  }
 
 // world/upward_calls.h
-auto save_game_and_report() -> void {  }
+auto save_game_and_report() -> bool { return unbuilt_result<bool>(); }
 auto show_character_sheet(int) -> void {  }
 auto prompt_character_name() -> void {  }
 auto show_race_top_scores(race_id) -> void {  }

@@ -15,8 +15,8 @@ enum class realm_id;
 
 // Defined in files/.
 
-/// Saves the game and tells the player how that went.
-void save_game_and_report();
+/// Saves the game, and tells the player and the caller whether that worked.
+bool save_game_and_report();
 
 /// Reads and applies a file of the preference directory; `bad_argument` when there is none.
 call_result load_pref_file(std::string_view name);

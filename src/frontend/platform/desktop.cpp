@@ -1,0 +1,60 @@
+#include "frontend/platform/desktop.h"
+
+#include <cstdlib>
+
+namespace duskmoor {
+namespace {
+
+/// Whether the message describes a state, so that an earlier one of its kind no longer matters.
+bool supersedes_its_kind(const window_message& message) {
+    return std::holds_alternative<size_change>(message) || std::holds_alternative<paint_request>(message);
+}
+
+}  // namespace
+
+desktop_window::~desktop_window() {
+    std::erase_if(owner_.queue_, [this](const auto& queued) { return queued.window == this; });
+}
+
+void desktop_window::invalidate() { post(paint_request{canvas_.bounds()}); }
+
+void desktop_window::post(const window_message& message) {
+    if (supersedes_its_kind(message)) {
+        std::erase_if(owner_.queue_, [&](const auto& queued) {
+            return queued.window == this && queued.message.index() == message.index();
+        });
+    }
+    owner_.queue_.push_back({this, message});
+    owner_.stop_waiting();
+}
+
+void desktop_window::report_size(pixel_size client, bool minimised) {
+    post(size_change{client, minimised});
+    if (minimised || client == canvas_.size()) return;
+    canvas_.resize(client);
+    invalidate();
+}
+
+void desktop::pump_one(bool wait) {
+    if (queue_.empty()) collect_events(false);
+    while (wait && queue_.empty()) collect_events(true);
+    if (!queue_.empty()) deliver_first();
+}
+
+void desktop::pump_all() {
+    collect_events(false);
+    while (!queue_.empty()) deliver_first();
+}
+
+void desktop::end_process(int status) {
+    shut_down(status);
+    std::exit(status);
+}
+
+void desktop::deliver_first() {
+    const queued_message first = queue_.front();
+    queue_.pop_front();
+    first.window->send(first.message);
+}
+
+}  // namespace duskmoor

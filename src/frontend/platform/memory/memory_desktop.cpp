@@ -1,0 +1,69 @@
+#include "frontend/platform/memory/memory_desktop.h"
+
+namespace duskmoor {
+
+memory_window::memory_window(memory_desktop& owner, const window_description& wanted)
+    : desktop_window(owner, wanted.procedure), description(wanted), desktop_(owner) {
+    desktop_.front_to_back.push_back(this);
+}
+
+memory_window::~memory_window() { std::erase(desktop_.front_to_back, this); }
+
+void memory_window::activate() {
+    std::erase(desktop_.front_to_back, this);
+    desktop_.front_to_back.insert(desktop_.front_to_back.begin(), this);
+}
+
+void memory_window::place_behind(desktop_window& front) {
+    auto& stack = desktop_.front_to_back;
+    std::erase(stack, this);
+    stack.insert(std::find(stack.begin(), stack.end(), &front) + 1, this);
+}
+
+void memory_window::set_client_size(pixel_size size, pixel_size minimum) {
+    minimum_size = minimum;
+    if (size != canvas().size()) report_size(size, false);
+}
+
+int memory_window::realize_palette() {
+    if (desktop_.fault == desktop_fault::palette_mapping) return 0;
+    desktop_.shown_palette = palette;
+    return static_cast<int>(palette.size());
+}
+
+std::unique_ptr<desktop_window> memory_desktop::create_window(const window_description& description) {
+    const bool is_main = description.frame == window_frame::full;
+    if (fault == (is_main ? desktop_fault::main_window : desktop_fault::sub_window)) return nullptr;
+    return std::make_unique<memory_window>(*this, description);
+}
+
+std::optional<logical_palette> memory_desktop::create_palette(const std::vector<rgb>& colours) {
+    if (fault == desktop_fault::palette_creation) return std::nullopt;
+    return colours;
+}
+
+bitmap_font memory_desktop::stock_font() {
+    bitmap_font font(stock_font_cell, stock_font_cell.height);
+    for (int code = '!'; code <= '~'; ++code) {
+        for (int y = 0; y < stock_font_cell.height; ++y) {
+            for (int x = 0; x < stock_font_cell.width; ++x) font.put_ink(code, x, y);
+        }
+    }
+    return font;
+}
+
+std::optional<std::string> memory_desktop::ask_for_file(const file_question& question) {
+    file_questions.push_back(question);
+    return chosen_file;
+}
+
+void memory_desktop::collect_events(bool wait) {
+    if (!wait) return;
+    if (user_steps.empty()) throw user_has_left{};
+
+    const std::function<void()> step = std::move(user_steps.front());
+    user_steps.pop_front();
+    step();
+}
+
+}  // namespace duskmoor

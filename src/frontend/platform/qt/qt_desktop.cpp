@@ -1,0 +1,139 @@
+#include "frontend/platform/qt/qt_desktop.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QPainter>
+#include <QThread>
+#include <clocale>
+#include <cstdlib>
+
+#include "base/exits.h"
+#include "frontend/platform/process.h"
+#include "frontend/platform/qt/qt_dialogs.h"
+#include "frontend/platform/qt/qt_window.h"
+
+namespace duskmoor {
+namespace {
+
+/// The toolkit answers a missing display by aborting, after advice that is of no use to a player.
+void report_start_trouble(QtMsgType severity, const QMessageLogContext&, const QString& text) {
+    if (severity == QtWarningMsg || severity == QtCriticalMsg) error_print_plainly(text.toStdString());
+    if (severity != QtFatalMsg) return;
+    error_print_plainly("Cannot open a display. The game needs a graphical desktop.");
+    std::_Exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<QApplication> start_toolkit() {
+    // The toolkit gets no arguments: it would take some names of savefiles for options of its own.
+    static char name[] = "duskmoor";
+    static char* arguments[] = {name, nullptr};
+    static int argument_count = 1;
+
+    // Loading a 3D driver that nothing uses would double the time and the memory of the start.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Only a whole factor keeps the pixels of the fonts and tiles all of one size.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+
+    const QtMessageHandler usual_handler = qInstallMessageHandler(report_start_trouble);
+    auto application = std::make_unique<QApplication>(argument_count, arguments);
+    qInstallMessageHandler(usual_handler);
+
+    // The toolkit adopts the user's locale, but the game's files write numbers in one way only.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setQuitOnLastWindowClosed(false);
+    return application;
+}
+
+void trace_character(const QFont& face, int code, bitmap_font& font) {
+    constexpr int least_ink = 128;
+
+    QImage image(font.cell().width, font.cell().height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setFont(face);
+        painter.setPen(Qt::white);
+        painter.drawText(0, font.ascent(), QString(QChar(code)));
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= least_ink) font.put_ink(code, x, y);
+        }
+    }
+}
+
+void present_all_windows() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<qt_window*>(widget)) window->present();
+    }
+}
+
+class qt_desktop final : public desktop {
+public:
+    std::unique_ptr<desktop_window> create_window(const window_description& description) override {
+        return std::make_unique<qt_window>(*this, description);
+    }
+
+    void set_icon(const surface& picture) override {
+        const QImage image = image_of(picture, {0, 0, picture.size().width, picture.size().height});
+        QIcon icon;
+        for (const int factor : {1, 2, 3, 4, 8})
+            icon.addPixmap(QPixmap::fromImage(image.scaled(image.size() * factor)));
+        QApplication::setWindowIcon(icon);
+    }
+
+    bitmap_font stock_font() override {
+        QFont face = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        face.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics metrics(face);
+        bitmap_font font({std::clamp(metrics.horizontalAdvance('x'), 1, largest_font_side),
+                          std::clamp(metrics.height(), 1, largest_font_side)},
+                         metrics.ascent());
+        for (int code = '!'; code < bitmap_font::character_count; ++code) trace_character(face, code, font);
+        return font;
+    }
+
+    void show_box(const message_box& box) override {
+        present_all_windows();
+        run_message_box(box);
+    }
+
+    std::optional<std::string> ask_for_file(const file_question& question) override {
+        return run_file_dialog(question);
+    }
+
+    void open_document(const std::string& path, desktop_window* owner) override {
+        show_document(path, owner);
+    }
+    void beep() override { QApplication::beep(); }
+
+    void sleep(int milliseconds) override {
+        collect_events(false);
+        QThread::msleep(milliseconds);
+    }
+
+    void set_low_priority(bool low) override { set_own_priority_low(low); }
+    program_location locate_program() const override { return locate_own_program(); }
+
+private:
+    void shut_down(int) override { application_.reset(); }
+
+    void collect_events(bool wait) override {
+        present_all_windows();
+        QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+        // Only the toolkit's own main loop, which never runs, would do this by itself.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void stop_waiting() override { QAbstractEventDispatcher::instance()->wakeUp(); }
+
+    std::unique_ptr<QApplication> application_ = start_toolkit();
+};
+
+}  // namespace
+
+std::unique_ptr<desktop> open_qt_desktop() { return std::make_unique<qt_desktop>(); }
+
+}  // namespace duskmoor

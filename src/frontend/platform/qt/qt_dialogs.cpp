@@ -1,0 +1,83 @@
+#include "frontend/platform/qt/qt_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "frontend/platform/qt/qt_window.h"
+
+namespace duskmoor {
+namespace {
+
+QWidget* widget_of(desktop_window* window) { return static_cast<qt_window*>(window); }
+
+QString file_name_of(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
+/// Some desktops bring a dialog of their own that minds case, so "*.fon" becomes "*.[fF][oO][nN]".
+QString in_any_case(const std::string& pattern) {
+    QString result;
+    for (const QChar letter : QString::fromStdString(pattern)) {
+        result += letter.isLetter() ? QString("[%1%2]").arg(letter.toLower(), letter.toUpper()) : letter;
+    }
+    return result;
+}
+
+QPlainTextEdit* make_page(const QString& text) {
+    constexpr int columns = 86;
+    constexpr int rows = 30;
+
+    auto* const page = new QPlainTextEdit(text);
+    page->setReadOnly(true);
+    page->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFontMetrics metrics(page->font());
+    page->setMinimumSize(columns * metrics.horizontalAdvance('x'), rows * metrics.lineSpacing());
+    return page;
+}
+
+}  // namespace
+
+void run_message_box(const message_box& box) {
+    QMessageBox dialog(box.icon == box_icon::warning ? QMessageBox::Warning : QMessageBox::Information,
+                       QString::fromStdString(box.title), QString::fromStdString(box.text), QMessageBox::Ok,
+                       widget_of(box.owner));
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.exec();
+}
+
+std::optional<std::string> run_file_dialog(const file_question& question) {
+    QFileDialog dialog(widget_of(question.owner), "Open", file_name_of(question.directory));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QString::fromStdString(question.filter_name) + " (" + in_any_case(question.pattern) +
+                         ")");
+    dialog.setDefaultSuffix(QString::fromStdString(question.default_extension));
+    if (!question.file_name.empty()) dialog.selectFile(file_name_of(question.file_name));
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().empty()) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+// Few desktops have a program for the extension of our help file, and none says so reliably.
+void show_document(const std::string& path, desktop_window* owner) {
+    QFile file(file_name_of(path));
+    const bool readable = file.open(QIODevice::ReadOnly | QIODevice::Text);
+
+    auto* const viewer = new QDialog(widget_of(owner));
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setWindowTitle(QFileInfo(file).fileName());
+
+    auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::reject);
+
+    auto* const layout = new QVBoxLayout(viewer);
+    layout->addWidget(make_page(readable ? QString::fromUtf8(file.readAll()) : file.errorString()));
+    layout->addWidget(buttons);
+    viewer->show();
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,169 @@
+#include "frontend/platform/qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "frontend/platform/qt/qt_keys.h"
+
+namespace duskmoor {
+namespace {
+
+/// The display server counts in 16 bits.
+int screen_coordinate(int value) {
+    constexpr int farthest = 20000;
+    return std::clamp(value, -farthest, farthest);
+}
+
+// The toolkit's own tool windows would be kept in front of the main window, and cover the map.
+Qt::WindowFlags flags_of(window_frame frame) {
+    if (frame == window_frame::full) return Qt::Window;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
+QImage image_of(const surface& picture, const QRect& block) {
+    constexpr QRgb opaque = 0xFF000000;
+
+    QImage image(block.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) row[x] = opaque | picture.at(block.x() + x, block.y() + y);
+    }
+    return image;
+}
+
+qt_window::qt_window(desktop& owner, const window_description& description)
+    : QWidget(nullptr, flags_of(description.frame)), desktop_window(owner, description.procedure) {
+    setWindowTitle(QString::fromStdString(description.title));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    const auto [left, top] = description.placement.position;
+    move(screen_coordinate(left), screen_coordinate(top));
+    if (description.placement.maximized) position_to_restore_ = description.placement.position;
+
+    if (description.menu.empty()) return;
+    menu_bar_ = new QMenuBar(this);
+    menu_bar_->setNativeMenuBar(false);
+    menu_bar_->setAutoFillBackground(true);
+    for (const menu_item& popup : description.menu) {
+        QMenu* const menu = menu_bar_->addMenu(QString::fromStdString(popup.text));
+        connect(menu, &QMenu::aboutToShow, this, [this] { send(menu_opening{}); });
+        add_menu_items(*menu, popup.items);
+    }
+    menu_height_ = menu_bar_->sizeHint().height();
+}
+
+void qt_window::add_menu_items(QMenu& menu, const std::vector<menu_item>& items) {
+    for (const menu_item& item : items) {
+        const QString text = QString::fromStdString(item.text);
+        if (item.is_separator()) {
+            menu.addSeparator();
+        } else if (item.is_popup()) {
+            add_menu_items(*menu.addMenu(text), item.items);
+        } else {
+            actions_[item.id] = menu.addAction(text, this, [this, id = item.id] { post(menu_choice{id}); });
+        }
+    }
+}
+
+void qt_window::set_menu_item(int id, menu_item_state state) {
+    QAction& action = *actions_.at(id);
+    action.setEnabled(state.enabled);
+    action.setCheckable(state.ticked);
+    action.setChecked(state.ticked);
+}
+
+void qt_window::present() {
+    for (const pixel_rect& area : canvas().take_changes()) {
+        update(area.left, area.top + menu_height_, area.width(), area.height());
+    }
+}
+
+void qt_window::set_visible(bool visible) {
+    if (visible == isVisible()) return;
+    if (!visible) {
+        // Without this the window manager would choose a new place when the window comes back.
+        const QPoint place = pos();
+        hide();
+        move(place);
+    } else if (position_to_restore_) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+void qt_window::activate() {
+    raise();
+    activateWindow();
+}
+
+void qt_window::place_behind(desktop_window& front) {
+    if (!isVisible()) return;
+    raise();
+    static_cast<qt_window&>(front).raise();
+}
+
+void qt_window::set_client_size(pixel_size size, pixel_size minimum) {
+    // The old limit must not hold the window back, nor the new one resize it on the way.
+    setMinimumSize(0, 0);
+    if (!isMaximized()) resize(size_with_menu(size));
+    setMinimumSize(size_with_menu(minimum));
+    report_current_size();
+}
+
+window_placement qt_window::placement() const {
+    if (position_to_restore_ && isMaximized()) return {.position = *position_to_restore_, .maximized = true};
+
+    QPoint corner = pos();
+    if (isMaximized() && normalGeometry().isValid())
+        corner += normalGeometry().topLeft() - geometry().topLeft();
+    return {.position = {corner.x(), corner.y()}, .maximized = isMaximized()};
+}
+
+QSize qt_window::size_with_menu(pixel_size client) const {
+    return {std::min(client.width, largest_surface_side),
+            std::min(client.height, largest_surface_side) + menu_height_};
+}
+
+void qt_window::report_current_size() { report_size({width(), height() - menu_height_}, isMinimized()); }
+
+// The painter scales by whole pixels unless it is asked to smooth them.
+void qt_window::paintEvent(QPaintEvent* event) {
+    const QRect drawn(0, 0, canvas().size().width, canvas().size().height);
+    const int top = menu_height_;
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+        painter.fillRect(area, Qt::black);
+        const QRect block = area.translated(0, -top) & drawn;
+        if (!block.isEmpty()) painter.drawImage(block.topLeft() + QPoint(0, top), image_of(canvas(), block));
+    }
+}
+
+void qt_window::resizeEvent(QResizeEvent*) {
+    if (menu_bar_) menu_bar_->setGeometry(0, 0, width(), menu_height_);
+    report_current_size();
+}
+
+void qt_window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() == Qt::WindowNoState) position_to_restore_.reset();
+        report_current_size();
+    }
+    if (event->type() == QEvent::ActivationChange) post(activation_change{isActiveWindow(), isMinimized()});
+    QWidget::changeEvent(event);
+}
+
+void qt_window::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    post(close_request{});
+}
+
+void qt_window::keyPressEvent(QKeyEvent* event) { post(translate_key(*event)); }
+
+}  // namespace duskmoor

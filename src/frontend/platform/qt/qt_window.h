@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+
+#include "frontend/platform/desktop.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace duskmoor {
+
+/// A block of a surface as the toolkit draws it.
+QImage image_of(const surface& picture, const QRect& block);
+
+/// A real window. It turns the toolkit's events into messages, and paints from its canvas.
+class qt_window final : public QWidget, public desktop_window {
+public:
+    qt_window(desktop& owner, const window_description& description);
+
+    /// Has the toolkit repaint what has changed on the canvas.
+    void present();
+
+    void set_visible(bool visible) override;
+    void activate() override;
+    void place_behind(desktop_window& front) override;
+    void set_client_size(pixel_size size, pixel_size minimum) override;
+    window_placement placement() const override;
+    void set_menu_item(int id, menu_item_state state) override;
+
+private:
+    void add_menu_items(QMenu& menu, const std::vector<menu_item>& items);
+    QSize size_with_menu(pixel_size client) const;
+    void report_current_size();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    /// Tab is a key of the game.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    QMenuBar* menu_bar_ = nullptr;
+    int menu_height_ = 0;
+    std::map<int, QAction*> actions_;
+
+    /// Where a window that was opened maximised will go, until it is first restored.
+    std::optional<pixel_point> position_to_restore_;
+};
+
+}  // namespace duskmoor

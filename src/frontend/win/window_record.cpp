@@ -1,0 +1,49 @@
+#include "frontend/win/window_record.h"
+
+namespace duskmoor {
+namespace {
+
+constexpr int main_border = 2;
+constexpr int sub_window_border = 1;
+
+/// The windows start in a cascade, with the last in the corner of the screen.
+constexpr pixel_point cascade_step{30, 20};
+
+pixel_size client_size_for(const window_record& record, int columns, int rows) {
+    return {columns * record.cell.width + 2 * record.border, rows * record.cell.height + 2 * record.border};
+}
+
+pixel_size minimum_size(const window_record& record) {
+    if (!record.is_main()) return {};
+    const pixel_size screen = client_size_for(record, screen_columns, screen_rows);
+    return {screen.width, screen.height + 1};
+}
+
+}  // namespace
+
+void reset_window_records() {
+    for (int index = 0; index < term_count; ++index) {
+        window_record& record = window_records[index] = {.index = index};
+        const int steps = record.is_main() ? 1 : term_count - 1 - index;
+        record.position = {steps * cascade_step.x, steps * cascade_step.y};
+        record.border = record.is_main() ? main_border : sub_window_border;
+        record.visible = record.is_main();
+    }
+}
+
+void window_set_cell_counts(window_record& record, int columns, int rows) {
+    record.columns = std::clamp(columns, record.is_main() ? screen_columns : 1, largest_term_side);
+    record.rows = std::clamp(rows, record.is_main() ? screen_rows : 1, largest_term_side);
+}
+
+pixel_size window_compute_size(const window_record& record) {
+    return client_size_for(record, record.columns, record.rows);
+}
+
+void window_apply_size(window_record& record) {
+    if (!record.window) return;
+    record.window->set_client_size(window_compute_size(record), minimum_size(record));
+    record.window->invalidate();
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,149 @@
+#include <filesystem>
+
+#include "base/input/read_key.h"
+#include "base/program_state.h"
+#include "frontend/front_end_fixture.h"
+#include "frontend/win/file_menu.h"
+#include "frontend/win/host.h"
+#include "frontend/win/program_files.h"
+
+namespace duskmoor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr menu_item_state grayed{.enabled = false};
+constexpr menu_item_state enabled{.enabled = true};
+constexpr menu_item_state ticked{.enabled = true, .ticked = true};
+
+TEST_F(FrontEnd, KeysOfAnyWindowReachTheMainTerminal) {
+    start();
+    const scoped_term drawing_elsewhere(term_table[2]);
+
+    tell(0, key_press{.character = 'a'});
+    tell(1, key_press{.key = virtual_key::up, .scan_code = 0x48, .shift = true});
+    tell(0, key_press{.key = virtual_key::f1, .scan_code = 0x3B, .control = true, .alt = true});
+    tell(0, key_press{.shift = true});
+    tell(1, paint_request{{0, 0, 50, 50}});
+
+    EXPECT_EQ(current_term, term_table[2]);
+    EXPECT_EQ(take_keys(), "a\037Sx48\r\037CAx3B\r");
+}
+
+TEST_F(FrontEnd, ResizingChangesTheTerminalWithinItsLimits) {
+    start();
+    const auto cells_after = [&](int index, pixel_size client) {
+        window(index).drag_to(client);
+        screen.pump_all();
+        return std::pair(term_table[index]->width, term_table[index]->height);
+    };
+
+    EXPECT_EQ(cells_after(0, {809, 392}), std::pair(100, 30));
+    EXPECT_EQ(cells_after(0, {2562, 391}), std::pair(255, 29));
+    EXPECT_EQ(cells_after(0, {100, 100}), std::pair(80, 24));
+    EXPECT_EQ(cells_after(1, {161, 66}), std::pair(20, 5));
+    EXPECT_EQ(cells_after(1, {0, 0}), std::pair(1, 1));
+    EXPECT_EQ(current_term, main_term());
+}
+
+TEST_F(FrontEnd, SubWindowsFollowTheMainWindow) {
+    start();
+    choose(menu_id::visibility, 1);
+    choose(menu_id::visibility, 2);
+    tell(2, close_request{});
+    EXPECT_EQ(item(menu_id::visibility, 1), ticked);
+    EXPECT_EQ(item(menu_id::visibility, 2), enabled);
+    EXPECT_EQ(item(menu_id::font, 1), enabled);
+    EXPECT_EQ(item(menu_id::font, 2), grayed);
+
+    window().set_minimised(true);
+    screen.pump_all();
+    EXPECT_FALSE(window(1).visible);
+    window().set_minimised(false);
+    screen.pump_all();
+    EXPECT_TRUE(window(1).visible);
+    EXPECT_FALSE(window(2).visible);
+
+    window(1).activate();
+    tell(0, activation_change{.active = true});
+    EXPECT_EQ(screen.front_to_back.front(), &window());
+
+    choose(menu_id::visibility, 0);
+    EXPECT_THAT(take_boxes(), ElementsAre("You are not allowed to do that!"));
+}
+
+TEST_F(FrontEnd, MenuFollowsTheStateOfTheGame) {
+    start("[Orvalis]\nSound=1\n");
+    EXPECT_EQ(item(menu_id::new_game), enabled);
+    EXPECT_EQ(item(menu_id::save_game), grayed);
+    EXPECT_EQ(item(menu_id::exit), enabled);
+    EXPECT_EQ(item(menu_id::sound), (menu_item_state{.enabled = false, .ticked = true}));
+
+    frontend_ready = false;
+    choose(menu_id::new_game);
+    frontend_ready = game_started = character_exists = true;
+    choose(menu_id::new_game);
+    choose(menu_id::open_game);
+    EXPECT_THAT(take_boxes(), ElementsAre("You cannot do that yet...",
+                                          "You can't start a new game while you're still playing!",
+                                          "You can't open a new game while you're still playing!"));
+
+    for (const menu_id id : {menu_id::open_game, menu_id::save_game, menu_id::exit})
+        EXPECT_EQ(item(id), grayed);
+    choose(menu_id::save_game);
+    choose(menu_id::graphics, 1);
+    tell(0, close_request{});
+    EXPECT_EQ(take_boxes(), std::vector<std::string>(3, "You may not do that right now."));
+
+    waiting_for_command = true;
+    EXPECT_EQ(item(menu_id::save_game), enabled);
+    EXPECT_EQ(item(menu_id::exit), enabled);
+    EXPECT_EQ(item(menu_id::graphics, 0), ticked);
+    EXPECT_EQ(item(menu_id::graphics, 3), enabled);
+}
+
+TEST_F(FrontEnd, FontAndCellSizeAreChangedFromTheMenu) {
+    start("[Term-0]\nBizarre=0\n");
+    choose(menu_id::font);
+    EXPECT_EQ(screen.file_questions.at(0).directory, font_dir);
+    EXPECT_EQ(screen.file_questions.at(0).file_name, "8X13.FON");
+    EXPECT_FALSE(main_window().bizarre);
+
+    screen.chosen_file = lib.path("16x26 copy.fon");
+    std::filesystem::copy(lib.path("xtra/font/16X26.FON"), *screen.chosen_file);
+    choose(menu_id::font);
+    choose(menu_id::taller_tiles);
+    choose(menu_id::narrower_tiles);
+    EXPECT_EQ(main_window().loaded_font, "16X26 COPY.FON");
+    EXPECT_EQ(item(menu_id::bizarre), ticked);
+    EXPECT_EQ(window().canvas().size(), (pixel_size{80 * 15 + 4, 24 * 27 + 4}));
+
+    screen.chosen_file = lib.path("file/news.txt");
+    choose(menu_id::font);
+    EXPECT_EQ(window().canvas().size(), (pixel_size{644, 316}));
+
+    for (int presses = 0; presses < 14; ++presses) choose(menu_id::shorter_tiles, 1);
+    EXPECT_EQ(window_records[1].cell, (pixel_size{8, 1}));
+}
+
+TEST_F(FrontEnd, PriorityAndHelp) {
+    lib.remove("xtra/help");
+    start();
+    choose(menu_id::low_priority);
+    EXPECT_TRUE(screen.runs_at_low_priority);
+    EXPECT_EQ(item(menu_id::low_priority), ticked);
+    choose(menu_id::low_priority);
+    EXPECT_FALSE(screen.runs_at_low_priority);
+
+    const std::string help_file = xtra_help_dir + "/orvalis.hlp";
+    choose(menu_id::help_contents);
+    EXPECT_THAT(take_boxes(),
+                ElementsAre("Cannot find help file: " + help_file, "Use the online help files instead."));
+    std::filesystem::create_directory(xtra_help_dir);
+    lib.write("xtra/help/orvalis.hlp", "Run.");
+    choose(menu_id::help_contents);
+    EXPECT_THAT(screen.documents, ElementsAre(help_file));
+}
+
+}  // namespace
+}  // namespace duskmoor
