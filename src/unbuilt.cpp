@@ -105,12 +105,18 @@
 #include "data/terrain.h"
 #include "data/vault.h"
 #include "debug/debug_commands.h"
+#include "files/artefact_description.h"
+#include "files/character_dump.h"
 #include "files/character_name.h"
 #include "files/end_of_game.h"
 #include "files/file_stem.h"
 #include "files/pref_condition.h"
 #include "files/pref_file.h"
 #include "files/savefile/savefile.h"
+#include "files/sheet/character_sheet.h"
+#include "files/sheet/effects_page.h"
+#include "files/sheet/flags_page.h"
+#include "files/sheet/main_page.h"
 #include "files/window_content_masks.h"
 #include "game/base_hooks.h"
 #include "game/dispatcher.h"
@@ -166,6 +172,7 @@
 #include "monsters/creation.h"
 #include "monsters/ghost.h"
 #include "monsters/ghost_forms.h"
+#include "monsters/kill_count.h"
 #include "monsters/learning.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -342,17 +349,12 @@ auto options_menu_command() -> void {  }
 // debug/debug_commands.h
 auto run_debug_command() -> void {  }
 
-// files/character_name.h
-auto check_name_and_set_savefile_path() -> void {  }
-
 // files/end_of_game.h
 auto confirm_retire_or_suicide() -> void {  }
 auto finish_game() -> void {  }
 
 // world/upward_calls.h
 auto save_game_and_report() -> bool { return unbuilt_result<bool>(); }
-auto show_character_sheet(int) -> void {  }
-auto prompt_character_name() -> void {  }
 auto show_race_top_scores(race_id) -> void {  }
 auto show_class_top_scores(class_id, realm_id) -> void {  }
 auto edit_option_page(int, std::string_view) -> void {  }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/file_handle.h"
 #include "base/text/strings.h"
 
 namespace duskmoor {
@@ -41,6 +42,23 @@ std::string path_join(std::string_view directory, std::string_view file) {
 std::optional<std::string> path_join_inside(std::string_view directory, std::string_view file) {
     if (could_leave_directory(file)) return std::nullopt;
     return path_join(directory, file);
+}
+
+bool path_exists(std::string_view path) {
+    std::error_code error;
+    return path_expand(path) && std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+call_result path_link_or_copy(std::string_view from, std::string_view to) {
+    if (!path_expand(from) || !path_expand(to)) return call_result::bad_argument;
+    std::error_code error;
+    std::filesystem::create_hard_link(from, to, error);
+    if (error) std::filesystem::copy_file(from, to, error);
+    return result_of(error.value());
+}
+
+call_result path_flush_directory(std::string_view file) {
+    return handle_flush(handle_open((std::filesystem::path(file).parent_path() / ".").string()));
 }
 
 call_result path_rename(std::string_view from, std::string_view to) {

@@ -21,6 +21,15 @@ std::string path_join(std::string_view directory, std::string_view file);
 /// `path_join` for a name that was read from a file: nothing when it could lead out of `directory`.
 std::optional<std::string> path_join_inside(std::string_view directory, std::string_view file);
 
+/// Whether anything, readable or not, has this path.
+bool path_exists(std::string_view path);
+
+/// Gives a file a second name, or where the system cannot do that, copies it.
+call_result path_link_or_copy(std::string_view from, std::string_view to);
+
+/// Waits until the names in the directory of a file are on the disk.
+call_result path_flush_directory(std::string_view file);
+
 /// Renames a file, replacing one that has the new name in a single step.
 call_result path_rename(std::string_view from, std::string_view to);
 

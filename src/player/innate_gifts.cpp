@@ -150,6 +150,12 @@ object_flags innate_abilities() {
     return abilities;
 }
 
+object_flags abilities_after_corruptions(object_flags abilities) {
+    if (player.has(corruption::rotting_flesh)) abilities.clear(REGEN);
+    for (corruption held : player.corruptions) abilities |= gifts_of(held, corruption_gifts);
+    return abilities;
+}
+
 int corruption_stat_steps(stat_id stat) {
     int steps = 0;
     for (const stat_corruption& row : stat_corruptions) {
@@ -168,9 +174,7 @@ void apply_corruption_bonuses() {
         if (player.has(row.source)) player.*row.value += row.amount;
     }
     if (player.has(corruption::magic_resistance)) player.skill_save += 15 + player.level / 5;
-
-    if (player.has(corruption::rotting_flesh)) player.abilities.clear(REGEN);
-    for (corruption held : player.corruptions) player.abilities |= gifts_of(held, corruption_gifts);
+    player.abilities = abilities_after_corruptions(player.abilities);
 }
 
 }  // namespace duskmoor

@@ -9,6 +9,9 @@ namespace duskmoor {
 /// The abilities that race, birth sign and class give at the character's level.
 object_flags innate_abilities();
 
+/// `abilities` with what the corruptions held give and take.
+object_flags abilities_after_corruptions(object_flags abilities);
+
 /// The steps by which the corruptions held move a stat.
 int corruption_stat_steps(stat_id stat);
 

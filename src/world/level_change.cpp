@@ -6,12 +6,16 @@
 #include "base/random/chance.h"
 #include "base/scoped_value.h"
 #include "player/player.h"
+#include "world/game_state.h"
 #include "world/grid.h"
 #include "world/upward_calls.h"
 
 namespace duskmoor {
 
 void autosave_game() {
+    // A dead character's file holds no game to go on with, and this one may yet be revived.
+    if (player_is_dead) return;
+
     const scoped_value autosaving(autosave_in_progress, true);
     message_show("Autosaving the game...");
     save_game_and_report();
