@@ -16,7 +16,7 @@
 #include "files/window_content_masks.h"
 #include "magic/random_artefact.h"
 #include "objects/squelch.h"
-#include "objects/stores/turnover.h"
+#include "objects/stores/sale_tables.h"
 
 namespace duskmoor {
 namespace {

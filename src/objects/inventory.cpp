@@ -6,10 +6,10 @@
 
 #include "base/messages.h"
 #include "objects/dropping.h"
+#include "objects/item_order.h"
 #include "objects/item_ref.h"
 #include "objects/naming.h"
 #include "objects/stacking.h"
-#include "objects/value.h"
 #include "player/pending_work.h"
 #include "player/player.h"
 #include "player/tables/spells.h"
@@ -36,30 +36,11 @@ object* stack_that_takes(const object& item, object* end) {
     });
 }
 
-bool is_recognised(const object& item) {
-    return item.has(ident_flag::identified) || item.kind_record().easy_know;
-}
-
-/// The order of the pack. `value` is the apparent value of `item`.
-bool belongs_before(const object& item, int value, const object& other) {
-    if (other.empty()) return true;
-    for (realm_id realm : {player.realm1, player.realm2}) {
-        const object_type book = book_type_of(realm);
-        if (item.is(book) != other.is(book)) return item.is(book);
-    }
-    if (item.tval != other.tval) return item.tval > other.tval;
-    if (!item.is_aware() || !other.is_aware()) return item.is_aware();
-    if (item.sval != other.sval) return item.sval < other.sval;
-    if (!is_recognised(item) || !is_recognised(other)) return is_recognised(item);
-    if (item.is(object_type::rod) && item.pval != other.pval) return item.pval < other.pval;
-    return value > object_apparent_value(other);
-}
-
 /// Moves a pack item up to its place among those before it, and returns that place.
 object& move_into_order(object& item) {
-    const int value = object_apparent_value(item);
-    object* place = std::find_if(pack_begin(), &item,
-                                 [&](const object& other) { return belongs_before(item, value, other); });
+    object* place = std::find_if(pack_begin(), &item, [&](const object& other) {
+        return belongs_before(item, other, {book_type_of(player.realm1), book_type_of(player.realm2)});
+    });
     std::rotate(place, &item, &item + 1);
     return *place;
 }

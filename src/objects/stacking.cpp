@@ -8,15 +8,6 @@
 namespace duskmoor {
 namespace {
 
-bool have_equal_figures(const object& a, const object& b) {
-    const auto is_one_of_many = [](const object& item) {
-        return !item.is_random_artefact() && item.power_kind == extra_power::none && item.timeout == 0;
-    };
-    return a.to_h == b.to_h && a.to_d == b.to_d && a.to_a == b.to_a && a.pval == b.pval &&
-           a.name1 == b.name1 && a.name2 == b.name2 && a.ac == b.ac && a.damage() == b.damage() &&
-           is_one_of_many(a) && is_one_of_many(b);
-}
-
 /// The conditions that depend on the type of two objects of one kind.
 bool type_allows_stacking(const object& a, const object& b) {
     const bool both_known = a.is_known() && b.is_known();
@@ -39,6 +30,15 @@ bool inscriptions_allow_stacking(const object& a, const object& b) {
 }
 
 }  // namespace
+
+bool have_equal_figures(const object& a, const object& b) {
+    const auto is_one_of_many = [](const object& item) {
+        return !item.is_random_artefact() && item.power_kind == extra_power::none && item.timeout == 0;
+    };
+    return a.to_h == b.to_h && a.to_d == b.to_d && a.to_a == b.to_a && a.pval == b.pval &&
+           a.name1 == b.name1 && a.name2 == b.name2 && a.ac == b.ac && a.damage() == b.damage() &&
+           is_one_of_many(a) && is_one_of_many(b);
+}
 
 bool objects_can_stack(const object& a, const object& b) {
     if (a.kind != b.kind || !type_allows_stacking(a, b)) return false;

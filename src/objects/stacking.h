@@ -4,6 +4,9 @@
 
 namespace duskmoor {
 
+/// Whether two objects have the same bonuses, dice and names, and neither is one of a kind or charging.
+bool have_equal_figures(const object& a, const object& b);
+
 /// Whether two stacks are the same thing and small enough to become one.
 bool objects_can_stack(const object& a, const object& b);
 

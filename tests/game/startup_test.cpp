@@ -34,7 +34,7 @@ TEST_F(Startup, RunsToTheEndWithoutAKey) {
     EXPECT_EQ(window_content_masks[7].word(), 0xCFCFU);
 }
 
-TEST_F(Startup, DISABLED_StoresLearnWhatTheySell) {
+TEST_F(Startup, StoresLearnWhatTheySell) {
     startup_initialise();
     EXPECT_FALSE(store_list[store_kind::general].sale_table.empty());
 }
