@@ -215,6 +215,7 @@
 #include "objects/inventory.h"
 #include "objects/item_filter.h"
 #include "objects/item_lists.h"
+#include "objects/item_order.h"
 #include "objects/item_prompt.h"
 #include "objects/item_ref.h"
 #include "objects/knowledge.h"
@@ -227,8 +228,17 @@
 #include "objects/sensing.h"
 #include "objects/squelch.h"
 #include "objects/stacking.h"
+#include "objects/stores/haggling.h"
+#include "objects/stores/owners.h"
+#include "objects/stores/prices.h"
+#include "objects/stores/remarks.h"
+#include "objects/stores/sale_tables.h"
+#include "objects/stores/services.h"
+#include "objects/stores/stock.h"
 #include "objects/stores/store.h"
+#include "objects/stores/store_screen.h"
 #include "objects/stores/store_visit.h"
+#include "objects/stores/trading.h"
 #include "objects/stores/turnover.h"
 #include "objects/subtypes.h"
 #include "objects/value.h"
@@ -394,17 +404,6 @@ auto mix_potions_command() -> void {  }
 
 // magic_commands/study.h
 auto browse_book_command(std::optional<item_ref>) -> void {  }
-
-// objects/stores/store_visit.h
-auto enter_store() -> void {  }
-
-// objects/stores/turnover.h
-auto store_stock_kinds(store_kind) -> std::span<const kind_key> { return unbuilt_result<std::span<const kind_key>>(); }
-auto build_store_sale_tables() -> void {  }
-auto reset_store(store_kind) -> void {  }
-auto turn_over_store_stock(store_kind) -> void {  }
-auto replace_store_owner(store_kind) -> void {  }
-auto put_in_black_market(const object &) -> void {  }
 
 // player/tables/spells.h
 auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }

@@ -1,5 +1,7 @@
 #include "magic/effects/curses.h"
 
+#include <utility>
+
 #include "base/messages.h"
 #include "base/random/chance.h"
 #include "magic/effects/item_magic.h"

@@ -1,5 +1,7 @@
 #include "magic/effects/deluge.h"
 
+#include <utility>
+
 #include "base/messages.h"
 #include "base/options.h"
 #include "magic/teleport.h"

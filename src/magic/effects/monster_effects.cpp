@@ -1,5 +1,7 @@
 #include "magic/effects/monster_effects.h"
 
+#include <utility>
+
 #include "base/messages.h"
 #include "base/options.h"
 #include "base/prompts.h"
