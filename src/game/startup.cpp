@@ -13,6 +13,7 @@
 #include "data/allocation.h"
 #include "data/table_loader.h"
 #include "files/pref_file.h"
+#include "files/scores/score_file.h"
 #include "files/window_content_masks.h"
 #include "magic/random_artefact.h"
 #include "objects/squelch.h"
@@ -37,7 +38,7 @@ void show_news() {
 }
 
 void ensure_score_file() {
-    const std::string path = path_join(apex_dir, "scores.raw");
+    const std::string path = score_file_path();
     if (!handle_open(path) && !handle_create(path))
         fatal_lib_broken(format_text("Cannot create the '%s' file!", path));
 }

@@ -1,0 +1,109 @@
+#include "files/savefile/savefile.h"
+
+#include <ctime>
+
+#include "base/file_handle.h"
+#include "base/messages.h"
+#include "base/paths.h"
+#include "base/program_state.h"
+#include "base/savefile_path.h"
+#include "base/terminal/term.h"
+#include "files/savefile/savefile_body.h"
+#include "player/player.h"
+#include "world/game_state.h"
+#include "world/level.h"
+
+namespace duskmoor {
+namespace {
+
+/// True only when the whole game is on the disk.
+bool write_game_to(file_handle file) {
+    ++save_count;
+    save_time = static_cast<std::uint32_t>(std::time(nullptr));
+    return succeeded(handle_write(file, encode_savefile())) && succeeded(handle_flush(file)) &&
+           succeeded(handle_close(file));
+}
+
+/// One rename puts the new file in place. The earlier one has a second name meanwhile, in case a file
+/// system gives up halfway.
+bool replace_savefile_with(const std::string& new_path) {
+    const std::string old_path = savefile_path + ".old";
+    path_remove(old_path);
+    const bool has_spare = succeeded(path_link_or_copy(savefile_path, old_path));
+
+    const bool replaced = succeeded(path_rename(new_path, savefile_path));
+    if (!replaced && has_spare && !path_exists(savefile_path)) {
+        path_rename(old_path, savefile_path);
+        return false;
+    }
+    path_flush_directory(savefile_path);
+    path_remove(old_path);
+    return replaced;
+}
+
+bool refuse_savefile(std::string_view reason, savefile_version version = {}) {
+    message_show_flush(format_text("Error (%s) reading %d.%d.%d savefile.", reason, version.major,
+                                   version.minor, version.patch));
+    return false;
+}
+
+void mention_other_version(savefile_version version) {
+    if (version.major == version_major && version.minor == version_minor && version.patch == version_patch)
+        return;
+    message_show_flush(
+        format_text("Converted a %d.%d.%d savefile.", version.major, version.minor, version.patch));
+}
+
+void start_from_no_game() {
+    game_turn = level_arrival_turn = 0;
+    player_is_dead = savefile_holds_character = false;
+}
+
+}  // namespace
+
+bool write_savefile() {
+    if (savefile_path.empty()) return false;
+    const std::string new_path = savefile_path + ".new";
+    path_remove(new_path);
+    file_handle file = handle_create(new_path);
+    if (!file) return false;
+
+    if (!write_game_to(std::move(file)) || !replace_savefile_with(new_path)) {
+        path_remove(new_path);
+        return false;
+    }
+    saved_since_last_key = savefile_holds_character = true;
+    return true;
+}
+
+bool load_character_from_savefile() {
+    start_from_no_game();
+    if (savefile_path.empty()) return true;
+    if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
+    return load_character_from_bytes(read_whole_file(savefile_path).value_or(byte_string{}));
+}
+
+bool load_character_from_bytes(byte_view file) {
+    start_from_no_game();
+    if (file.size() < savefile_version_size) return refuse_savefile("Cannot read savefile");
+    const savefile_version version = version_of_savefile(file);
+
+    term_blank_screen();
+    if (read_savefile_sections(file) != savefile_section_error::none) {
+        return refuse_savefile("Cannot parse savefile", version);
+    }
+    if (game_turn == 0) return refuse_savefile("Broken savefile", version);
+    mention_other_version(version);
+
+    if (player_is_dead) {
+        // A new character takes over the file, with the options and the lore.
+        ++dead_reload_count;
+        start_from_no_game();
+        return true;
+    }
+    savefile_holds_character = true;
+    if (player.hp >= 0) death_cause_text = alive_and_well;
+    return true;
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,124 @@
+#include "files/scores/score_file.h"
+
+#include <algorithm>
+#include <ctime>
+#include <span>
+
+#include "base/lib_paths.h"
+#include "base/paths.h"
+#include "base/program_state.h"
+#include "base/text/format.h"
+#include "base/text/strings.h"
+#include "player/player.h"
+#include "world/game_state.h"
+#include "world/grid.h"
+
+namespace duskmoor {
+namespace {
+
+constexpr int points_per_depth = 100;
+
+/// Points, gold and turns have nine digits each.
+std::string wide_number(int value) { return format_text("%9d", std::clamp(value, 0, 999'999'999)); }
+
+/// "05Mar2024".
+std::string date_today() {
+    const std::time_t now = std::time(nullptr);
+    std::string date(score_entry::date.width, '\0');
+    date.resize(std::strftime(date.data(), date.size(), "%d%b%Y", std::localtime(&now)));
+    return date;
+}
+
+score_entry character_entry(std::string_view date, realm_id realm, std::string_view cause) {
+    const int class_and_realm = to_int(player.player_class) + score_entry::realm_factor * to_int(realm);
+    score_entry entry;
+    entry.set(score_entry::version, format_text("%u.%u.%u", version_major, version_minor, version_patch));
+    entry.set(score_entry::points, wide_number(compute_score_points()));
+    entry.set(score_entry::gold, wide_number(player.gold));
+    entry.set(score_entry::turns, wide_number(game_turn));
+    entry.set(score_entry::date, date);
+    entry.set(score_entry::name, format_text("%-.15s", character_name));
+    entry.set(score_entry::user, format_text("%7u", 0));
+    entry.set(score_entry::sex, player.sex == sex_id::female ? "f" : "m");
+    entry.set(score_entry::race, format_text("%2d", to_int(player.race)));
+    entry.set(score_entry::class_and_realm, format_text("%2d", class_and_realm));
+    entry.set(score_entry::level, format_text("%3d", player.level));
+    entry.set(score_entry::depth, format_text("%3d", current_depth));
+    entry.set(score_entry::max_level, format_text("%3d", player.max_level));
+    entry.set(score_entry::max_depth, format_text("%3d", player.max_depth));
+    entry.set(score_entry::cause, format_text("%-.31s", cause));
+    return entry;
+}
+
+bool seek_score_record(const file_handle& file, int index) {
+    return succeeded(handle_seek(file, index * std::int64_t{score_entry_size}));
+}
+
+std::optional<score_entry> read_score_record(const file_handle& file) {
+    score_entry entry;
+    return succeeded(handle_read(file, entry.bytes)) ? std::optional(entry) : std::nullopt;
+}
+
+bool write_score_records(const file_handle& file, int first, std::span<const score_entry> records) {
+    const auto write = [&](const score_entry& entry) { return succeeded(handle_write(file, entry.bytes)); };
+    return seek_score_record(file, first) && std::ranges::all_of(records, write);
+}
+
+}  // namespace
+
+std::string score_entry::text(score_field field) const {
+    std::string value;
+    for (std::uint8_t letter : std::span(bytes).subspan(field.offset, field.width)) {
+        if (letter == 0) break;
+        value += is_printable(letter) ? static_cast<char>(letter) : '?';
+    }
+    return value;
+}
+
+int score_entry::number(score_field field) const { return leading_number(text(field)); }
+
+void score_entry::set(score_field field, std::string_view value) {
+    const std::span room = std::span(bytes).subspan(field.offset, field.width);
+    std::ranges::fill(room, 0);
+    std::ranges::copy(value.substr(0, field.width), room.begin());
+}
+
+std::string score_file_path() { return path_join(apex_dir, "scores.raw"); }
+
+int compute_score_points() { return points_per_depth * player.max_depth + player.exp; }
+
+score_entry dead_score_entry() { return character_entry(date_today(), player.realm1, death_cause_text); }
+
+score_entry living_score_entry() { return character_entry("TODAY", realm_id::none, "nobody (yet!)"); }
+
+std::vector<score_entry> read_score_records(const file_handle& file) {
+    std::vector<score_entry> records;
+    if (!seek_score_record(file, 0)) return records;
+    while (std::ssize(records) < max_score_entries) {
+        const std::optional<score_entry> entry = read_score_record(file);
+        if (!entry) break;
+        records.push_back(*entry);
+    }
+    return records;
+}
+
+int find_score_slot(const std::vector<score_entry>& records, const score_entry& entry) {
+    // Points are aligned to the right, so their texts compare as the numbers do.
+    const std::string points = entry.text(score_entry::points);
+    const auto is_worse = [&](const score_entry& other) { return other.text(score_entry::points) < points; };
+    return std::min(static_cast<int>(std::ranges::find_if(records, is_worse) - records.begin()),
+                    max_score_entries - 1);
+}
+
+std::optional<int> insert_score_record(const file_handle& file, const score_entry& entry) {
+    handle_lock_stub(file, lock_mode::write);
+    std::vector<score_entry> records = read_score_records(file);
+    const int place = find_score_slot(records, entry);
+    records.insert(records.begin() + place, entry);
+    if (std::ssize(records) > max_score_entries) records.pop_back();
+    const bool written = write_score_records(file, place, std::span(records).subspan(place));
+    handle_lock_stub(file, lock_mode::unlock);
+    return written ? std::optional(place) : std::nullopt;
+}
+
+}  // namespace duskmoor
