@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/failure_message.h"
 #include "base/messages.h"
 #include "base/random/chance.h"
 #include "base/scoped_value.h"
@@ -122,7 +123,7 @@ progress try_disarm_chest(object& chest) {
     const int difficulty = chest.pval;
     const disarm_outcome outcome = attempt_disarming(difficulty);
     if (outcome == disarm_outcome::failed) {
-        message_show_formatted("You failed to disarm %s.", name);
+        message_show_failure(format_text("You failed to disarm %s.", name));
         return progress::try_again;
     }
     if (outcome == disarm_outcome::disarmed) {

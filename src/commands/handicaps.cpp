@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "base/input/read_key.h"
+#include "base/failure_message.h"
 #include "base/messages.h"
-#include "base/options.h"
 #include "base/random/chance.h"
 #include "player/player.h"
 #include "world/view.h"
@@ -19,11 +18,6 @@ constexpr int clumsy_skill = 5;
 
 bool overcomes(int difficulty) {
     return percent_chance(std::max(hampered_skill(player.skill_disarm) - difficulty, least_chance));
-}
-
-/// The keys typed ahead counted on a success.
-void drop_keys_after_failure() {
-    if (options.flush_failure) input_flush_request();
 }
 
 }  // namespace
@@ -41,8 +35,7 @@ bool pick_lock(int difficulty) {
         message_show("You have picked the lock.");
         return true;
     }
-    drop_keys_after_failure();
-    message_show("You failed to pick the lock.");
+    message_show_failure("You failed to pick the lock.");
     return false;
 }
 
@@ -50,9 +43,8 @@ disarm_outcome attempt_disarming(int difficulty) {
     if (overcomes(difficulty)) return disarm_outcome::disarmed;
 
     const int skill = hampered_skill(player.skill_disarm);
-    if (skill <= clumsy_skill || randint(skill) <= clumsy_skill) return disarm_outcome::set_off;
-    drop_keys_after_failure();
-    return disarm_outcome::failed;
+    return skill > clumsy_skill && randint(skill) > clumsy_skill ? disarm_outcome::failed
+                                                                 : disarm_outcome::set_off;
 }
 
 }  // namespace duskmoor

@@ -14,7 +14,6 @@
 #include "commands/monster_reactions.h"
 #include "magic/effects/recovery.h"
 #include "magic/effects/upheaval.h"
-#include "magic/projection/aimed.h"
 #include "magic/teleport.h"
 #include "monsters/creation.h"
 #include "monsters/monster_list.h"
@@ -241,7 +240,7 @@ bool wields_black_blade() { return inscription_text(weapon().artefact_name) == b
 
 void attack_monster_at(position grid) {
     monster* const target = monster_at(grid);
-    if (!target) return;
+    if (!target || player_is_dead) return;
 
     interrupt_activity();
     blow swing{.victim = monster_handle(*target),
@@ -260,15 +259,6 @@ void attack_monster_at(position grid) {
     }
     if (swing.frightened && swing.victim && swing.victim->fear > 0) report_monster_flight(*swing.victim);
     if (swing.quake) shake_cave_at(player_position(), quake_radius);
-}
-
-void attack_all_adjacent_monsters() {
-    for (const direction way : keypad_directions) {
-        if (player_is_dead) return;
-        const position grid = step(player_position(), way);
-        const monster* const neighbour = monster_at(grid);
-        if (neighbour && (neighbour->visible || grid_is_open(grid))) attack_monster_at(grid);
-    }
 }
 
 }  // namespace duskmoor

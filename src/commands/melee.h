@@ -16,7 +16,4 @@ bool wields_black_blade();
 /// the blow back. Afterwards any monster may be gone, and the player may stand elsewhere.
 void attack_monster_at(position grid);
 
-/// One blow at each adjacent monster that the player sees or that stands in the open.
-void attack_all_adjacent_monsters();
-
 }  // namespace duskmoor

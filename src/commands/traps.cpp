@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/failure_message.h"
 #include "base/messages.h"
 #include "base/options.h"
 #include "base/random/chance.h"
@@ -187,7 +188,7 @@ progress disarm_floor_trap(direction way) {
 
     const disarm_outcome outcome = attempt_disarming(floor_trap_difficulty);
     if (outcome == disarm_outcome::failed) {
-        message_show_formatted("You failed to disarm the %s.", name);
+        message_show_failure(format_text("You failed to disarm the %s.", name));
         return progress::try_again;
     }
     if (outcome == disarm_outcome::disarmed) {
