@@ -13,6 +13,7 @@
 #include "objects/object_list.h"
 #include "player/panel.h"
 #include "player/pending_work.h"
+#include "player/vitality.h"
 #include "world/game_state.h"
 #include "world/generation/generator.h"
 #include "world/grid.h"
@@ -23,6 +24,7 @@ namespace duskmoor {
 namespace {
 
 constexpr int crowd_depth = 40;
+constexpr int unending_hit_points = 30000;
 
 /// A level of full size whose monsters are all awake and on the player's trail, and which can be put
 /// back as it was after they have moved.
@@ -37,7 +39,7 @@ public:
         player.stat_max.fill(18);
         player.stat_cur.fill(18);
         player.exp_factor = 100;
-        player.skill_save = 100;
+        level_hit_points.fill(unending_hit_points);
         options.small_levels = options.empty_levels = false;
         generate_level();
         gather_crowd(monsters);
@@ -57,7 +59,7 @@ public:
     void put_back() const {
         drop_player_view();
         player = start_.character;
-        player.hp = player.max_hp = 30000;
+        player.hp = player.max_hp = unending_hit_points;
         set_player_position(start_.at);
         grid_rows = start_.grids;
         monster_list = start_.monsters;

@@ -112,7 +112,15 @@
 #include "files/file_stem.h"
 #include "files/pref_condition.h"
 #include "files/pref_file.h"
+#include "files/savefile/byte_layer.h"
+#include "files/savefile/object_record.h"
 #include "files/savefile/savefile.h"
+#include "files/savefile/savefile_body.h"
+#include "files/savefile/section_stream.h"
+#include "files/savefile/sections.h"
+#include "files/saving.h"
+#include "files/scores/score_file.h"
+#include "files/scores/score_lists.h"
 #include "files/sheet/character_sheet.h"
 #include "files/sheet/effects_page.h"
 #include "files/sheet/flags_page.h"
@@ -278,6 +286,7 @@
 #include "player/tables/backgrounds.h"
 #include "player/tables/classes.h"
 #include "player/tables/experience_table.h"
+#include "player/tables/level_titles.h"
 #include "player/tables/patrons.h"
 #include "player/tables/powers.h"
 #include "player/tables/races.h"
@@ -359,23 +368,12 @@ auto options_menu_command() -> void {  }
 // debug/debug_commands.h
 auto run_debug_command() -> void {  }
 
-// files/end_of_game.h
-auto confirm_retire_or_suicide() -> void {  }
-auto finish_game() -> void {  }
-
 // world/upward_calls.h
-auto save_game_and_report() -> bool { return unbuilt_result<bool>(); }
-auto show_race_top_scores(race_id) -> void {  }
-auto show_class_top_scores(class_id, realm_id) -> void {  }
 auto edit_option_page(int, std::string_view) -> void {  }
 auto draw_spell_list_subwindow() -> void {  }
 auto print_book_spells(const object &, int, int) -> void {  }
 auto browse_spell_descriptions(const object &) -> void {  }
 auto study_spell_command() -> void {  }
-
-// files/savefile/savefile.h
-auto write_savefile() -> bool { return unbuilt_result<bool>(); }
-auto load_character_from_savefile() -> bool { return unbuilt_result<bool>(); }
 
 // game/world_step.h
 auto run_world_step() -> void {  }

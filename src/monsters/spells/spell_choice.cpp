@@ -1,5 +1,7 @@
 #include "monsters/spells/spell_choice.h"
 
+#include <vector>
+
 #include "base/options.h"
 #include "monsters/spells/spell_cast.h"
 #include "monsters/spells/tactics.h"
@@ -27,11 +29,35 @@ bool spell_fails(const spell_cast& cast) {
     return percent_chance(25 - (cast.level + 3) / 4);
 }
 
+/// The slots of the monsters on the player's side, lowest first. Kept through a pass, so that the
+/// hostile casters of a crowd need not each walk the whole list.
+std::optional<std::vector<monster_index>> listed_companions;
+
+const std::vector<monster_index>& companion_slots() {
+    if (!listed_companions || acting_monster_index == 0) {
+        listed_companions.emplace();
+        for (const monster& creature : live_monsters()) {
+            if (monster_sides_with_player(creature)) listed_companions->push_back(index_of(creature));
+        }
+    }
+    return *listed_companions;
+}
+
+bool is_fair_game(const monster& caster, const monster& other) {
+    return other.is_alive() && monsters_are_enemies(caster, other) && other.distance <= max_bolt_range &&
+           bolt_path_clear(caster.at(), other.at());
+}
+
 /// The enemy in the lowest slot that is near the player and that a bolt would reach.
 monster* find_spell_target(const monster& caster) {
-    for (monster& other : live_monsters()) {
-        if (!monsters_are_enemies(caster, other) || other.distance > max_bolt_range) continue;
-        if (bolt_path_clear(caster.at(), other.at())) return &other;
+    if (monster_sides_with_player(caster)) {
+        for (monster& other : live_monsters()) {
+            if (is_fair_game(caster, other)) return &other;
+        }
+    } else {
+        for (const monster_index slot : companion_slots()) {
+            if (is_fair_game(caster, monster_list[slot])) return &monster_list[slot];
+        }
     }
     return nullptr;
 }
@@ -73,5 +99,7 @@ bool monster_casts_at_monster(monster& caster) {
     record_spell_lore(cast);
     return true;
 }
+
+void note_companions_changed() { listed_companions.reset(); }
 
 }  // namespace duskmoor

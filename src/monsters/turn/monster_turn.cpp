@@ -162,6 +162,7 @@ void take_monster_turn(monster& actor) {
 
 void run_monster_turns() {
     const recalled_lore before;
+    note_companions_changed();
 
     for (monster_index slot = monster_list_end - 1; slot >= 1; --slot) {
         monster& creature = monster_list[slot];
@@ -175,6 +176,9 @@ void run_monster_turns() {
         const scoped_value acting(acting_monster_index, slot);
         take_monster_turn(creature);
         if (level_is_over()) break;
+
+        // It may have just changed sides, or have bred or summoned more of its own.
+        if (monster_sides_with_player(creature)) note_companions_changed();
     }
 
     if (before.race != 0 && before != recalled_lore{}) note_lore_changed(before.race);

@@ -5,6 +5,7 @@
 #include "monsters/spells/spell_cast.h"
 #include "monsters/spells/spell_table.h"
 #include "monsters/spells/tactics.h"
+#include "monsters/turn/monster_turn.h"
 #include "player/vitality.h"
 #include "support/dungeon_fixture.h"
 #include "support/transcript.h"
@@ -226,6 +227,23 @@ TEST_F(MonsterSpells, CastingNeedsAClearHeadAndAClearLine) {
     player.sign = sign_id::draconian;
     EXPECT_FALSE(monster_casts_at_player(witch));
     EXPECT_EQ(witch.allegiance, monster_allegiance::ally);
+}
+
+TEST_F(MonsterSpells, MonsterThatChangesSidesIsATargetInTheSamePass) {
+    monster& witch = meet(MISSILE);
+    dog().allegiance = monster_allegiance::hostile;
+    monster& dragon = place_monster('d', step(witch.at(), direction::east));
+    place_monster('p', step(witch.at(), direction::south));
+    player.sign = sign_id::draconian;
+    dragon.energy = 990;
+    race_of(dragon).flags.set(race_flag::NEVER_MOVE);
+    for (monster* const caster : {&witch, &monster_at('p', 1)}) {
+        caster->energy = 990;
+        caster->move_flags.set(move_flag::spells_held);
+    }
+    run_monster_turns();
+    EXPECT_EQ(race_of(witch).lore_cast_spell, 1) << "the first witch acts before the dragon has turned";
+    EXPECT_LT(dragon.hp, dragon.max_hp);
 }
 
 TEST_F(MonsterSpells, SpellsProperSometimesFail) {
