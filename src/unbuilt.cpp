@@ -127,11 +127,16 @@
 #include "files/sheet/main_page.h"
 #include "files/window_content_masks.h"
 #include "game/base_hooks.h"
+#include "game/body_upkeep.h"
+#include "game/corruption_fits.h"
 #include "game/dispatcher.h"
 #include "game/game_start.h"
+#include "game/gear_upkeep.h"
 #include "game/level_loop.h"
+#include "game/pattern_effects.h"
 #include "game/player_phase.h"
 #include "game/revival.h"
+#include "game/seasons.h"
 #include "game/startup.h"
 #include "game/time_of_day.h"
 #include "game/world_step.h"
@@ -374,9 +379,6 @@ auto draw_spell_list_subwindow() -> void {  }
 auto print_book_spells(const object &, int, int) -> void {  }
 auto browse_spell_descriptions(const object &) -> void {  }
 auto study_spell_command() -> void {  }
-
-// game/world_step.h
-auto run_world_step() -> void {  }
 
 // magic_commands/activations.h
 auto activate_item_command(std::optional<item_ref>) -> void {  }

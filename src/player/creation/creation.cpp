@@ -130,7 +130,7 @@ bool name_and_confirm() {
 void open_stores() {
     for (const store_kind kind : all_store_kinds) {
         reset_store(kind);
-        for (int i = 0; i < turnovers_to_fill_store; ++i) turn_over_store_stock(kind);
+        fill_store(kind);
     }
 }
 
