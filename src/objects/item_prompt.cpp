@@ -24,11 +24,11 @@ namespace {
 constexpr int item_source_count = 3;
 constexpr std::size_t longest_floor_list = 23;
 
-/// The pile under the player, as far as a list can show it.
-std::vector<item_ref> list_floor_items() {
+/// A grid's pile, as far as a list can show it.
+std::vector<item_ref> list_floor_items_at(position at) {
     std::vector<item_ref> pile;
-    if (!fully_inside_level(player_position())) return pile;
-    for (const object& item : objects_at(player_position())) {
+    if (!fully_inside_level(at)) return pile;
+    for (const object& item : objects_at(at)) {
         if (pile.size() < longest_floor_list) pile.push_back(item_ref::on_floor(item));
     }
     return pile;
@@ -40,7 +40,7 @@ item_source source_of(item_ref item) {
 }
 
 bool is_within_reach(item_ref item) {
-    return item.is_carried() || std::ranges::count(list_floor_items(), item) != 0;
+    return item.is_carried() || std::ranges::count(list_floor_items_at(player_position()), item) != 0;
 }
 
 /// The item that a repeated command used before, if it could still be chosen.
@@ -165,7 +165,7 @@ item_prompt::item_prompt(item_sources sources, const item_filter& filter)
     : sources_(sources), filter_(filter) {
     lists_[item_source::equipment] = {"Equip", "equip", {equipment_slots.begin(), equipment_slots.end()}};
     lists_[item_source::pack] = {"Inven", "inven", {pack_slots.begin(), pack_slots.end()}};
-    lists_[item_source::floor] = {"Floor", "floor", list_floor_items()};
+    lists_[item_source::floor] = {"Floor", "floor", list_floor_items_at(player_position())};
     for (const item_source source : sources) {
         item_list& list = lists_[source];
         for (int index = 0; index < std::ssize(list.items); ++index) {

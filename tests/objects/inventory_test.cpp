@@ -2,9 +2,13 @@
 
 #include <map>
 
+#include "base/game_hooks.h"
 #include "base/options.h"
+#include "base/text/strings.h"
 #include "objects/item_ref.h"
 #include "objects/knowledge.h"
+#include "objects/stores/stock.h"
+#include "objects/stores/trading.h"
 #include "support/objects_fixture.h"
 
 namespace duskmoor {
@@ -85,6 +89,8 @@ TEST_F(Objects, DroppingFromThePouchGoesThroughThePack) {
     EXPECT_EQ(pack_count, 0);
 }
 
+constexpr store_kind traders[] = {store_kind::home, store_kind::pawnbroker, store_kind::black_market};
+
 /// How many there are of each kind, anywhere; the entry for kind 0 counts the charges of wands.
 std::map<kind_index, int> census() {
     std::map<kind_index, int> totals;
@@ -94,6 +100,11 @@ std::map<kind_index, int> census() {
     };
     for (const object& item : carried_items()) count(item);
     for (const object& item : live_objects()) count(item);
+    for (const store_kind kind : traders) {
+        for (int slot = 0; slot < store_list[kind].stock_count; ++slot) {
+            count(stock_portion(kind, slot, stack_limit));
+        }
+    }
     return totals;
 }
 
@@ -119,6 +130,44 @@ void do_something_with_an_item() {
     }
 }
 
+/// The keys that choose some of a stack and accept the price.
+std::string keys_for_deal(char letter, const object& stack, int quantity) {
+    return letter + (stack.number > 1 ? std::to_string(quantity) + '\r' : "") + '\r';
+}
+
+void buy_something(memory_terminal& terminal, store_view view) {
+    if (view.shop().stock_count < 2) return;  // An emptied shop would restock.
+    const int slot = random_below(view.shop().stock_count);
+    const object& stack = view.shop().stock[slot];
+    view.turn_to(slot);
+    terminal.type(keys_for_deal(list_letter(slot - view.page_start), stack, randint(stack.number)));
+    buy_from_store(view);
+}
+
+void sell_something(memory_terminal& terminal, store_view view) {
+    if (pack_count == 0) return;
+    const slot place = pack_slot(random_below(pack_count));
+    const object& stack = inventory[place];
+    const int quantity = randint(stack.number);
+    if (!keeps_things_as_left(view.kind)) {
+        // A shop does lose the odd charges of a stack of wands, and what it holds beyond a full stack.
+        if (stack.is(object_type::wand) && quantity == stack.number && stack.pval % quantity != 0) return;
+        for (const object& ware : view.shop().wares()) {
+            if (ware.kind == stack.kind && ware.number + quantity > stack_limit) return;
+        }
+    }
+    terminal.type(keys_for_deal(slot_letter(place), stack, quantity));
+    sell_to_store(view);
+}
+
+/// The gold that a message says the player has gained or paid.
+int gold_told_of(std::string_view message) {
+    const int sign = message.starts_with("You bought")                                    ? -1
+                     : message.starts_with("You sold") || message.starts_with("You pawn") ? 1
+                                                                                          : 0;
+    return sign == 0 ? 0 : sign * leading_number(message.substr(message.rfind(" for ") + 5));
+}
+
 TEST_F(Objects, NothingAppearsOrVanishesHoweverThingsAreMovedAbout) {
     options.testing_stack = true;
     for (int i = 0; i < 12; ++i) {
@@ -128,10 +177,24 @@ TEST_F(Objects, NothingAppearsOrVanishesHoweverThingsAreMovedAbout) {
         }
     }
     const std::map<kind_index, int> before = census();
+    int gold = player.gold = 20000;
+    int deals = 0;
+    game_hooks.message_shown = [&] {
+        gold += gold_told_of(last_message());
+        deals += gold_told_of(last_message()) != 0;
+    };
+    terminal.on_wait = nullptr;
 
     for (int step = 0; step < 4000; ++step) {
-        do_something_with_an_item();
+        if (one_in(3) && inventory[slot::overflow].empty()) {
+            const store_view view{random_element(traders)};
+            one_in(2) ? buy_something(terminal, view) : sell_something(terminal, view);
+            terminal.forget_keys();
+        } else {
+            do_something_with_an_item();
+        }
         ASSERT_EQ(census(), before) << "step " << step;
+        ASSERT_EQ(player.gold, gold);
 
         int weight = 0;
         int stacks = 0;
@@ -143,6 +206,7 @@ TEST_F(Objects, NothingAppearsOrVanishesHoweverThingsAreMovedAbout) {
         ASSERT_EQ(carried_weight, weight);
         ASSERT_EQ(pack_count + equipment_count, stacks);
     }
+    EXPECT_GT(deals, 200);
 }
 
 }  // namespace

@@ -200,6 +200,8 @@ haggle_terms opening_terms(deal side, price_range unit, std::optional<coins> set
             .is_final = settled.has_value()};
 }
 
+void forgive_insult(store& shop) { shop.insults = std::max(shop.insults - 1, 0); }
+
 }  // namespace
 
 std::optional<coins> haggle_to_buy(store_kind kind, price_range unit, int quantity) {
@@ -234,8 +236,7 @@ std::optional<coins> haggle_to_sell(store_kind kind, const object& one, int quan
 void close_deal(store_kind kind, deal side, coins price) {
     accept_comment();
     sound_request(side == deal::purchase ? sound::purchase : sound::sale);
-    int& insults = store_list[kind].insults;
-    insults = std::max(insults - 1, 0);
+    forgive_insult(store_list[kind]);
 
     const coins gold = side == deal::purchase ? player.gold - price : player.gold + price;
     player.gold = static_cast<int>(std::min<coins>(gold, std::numeric_limits<int>::max()));

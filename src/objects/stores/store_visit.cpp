@@ -28,7 +28,7 @@ bool works_in_stores(char command) {
            is_one_of(command, key::control('R'), key::control('F'), key::control('O'), key::control('P'));
 }
 
-std::optional<store_kind> store_at_player() {
+std::optional<store_kind> store_index_at_player() {
     if (!is_shop_entrance(feature_at(player_position()))) return std::nullopt;
     for (const store_kind kind : all_store_kinds) {
         if (store_list[kind].entrance == player_position()) return kind;
@@ -160,7 +160,7 @@ void visit_store(store_kind kind) {
 }  // namespace
 
 void enter_store() {
-    const std::optional<store_kind> kind = store_at_player();
+    const std::optional<store_kind> kind = store_index_at_player();
     if (!kind) return message_show("You see no store here.");
     if (options.ironman_shop && kind != store_kind::library) return message_show("Only wimps hide indoors!");
     if (is_locked(*kind)) return message_show("The door is locked.");

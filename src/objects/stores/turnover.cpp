@@ -22,6 +22,7 @@ constexpr int turnover_stacks = 9;
 constexpr int fewest_stacks = 6;
 constexpr int most_stacks = 18;
 constexpr int inn_stacks = 4;
+constexpr int turnovers_to_fill_store = 10;
 
 /// A store whose wares are too few to make up its stacks gives up after so many rounds that add none.
 constexpr int fruitless_round_limit = 1000;

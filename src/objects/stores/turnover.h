@@ -6,9 +6,6 @@
 
 namespace duskmoor {
 
-/// The turnovers that fill an empty store.
-inline constexpr int turnovers_to_fill_store = 10;
-
 /// Empties a store and gives it an owner, for a new character.
 void reset_store(store_kind kind);
 
