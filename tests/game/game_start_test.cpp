@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/input/keymaps.h"
 #include "base/options.h"
-#include "base/savefile_path.h"
 #include "game/game_start.h"
-#include "player/pending_work.h"
 #include "support/game_fixture.h"
-#include "world/cheat_marks.h"
-#include "world/level.h"
 
 namespace duskmoor {
 namespace {
@@ -28,17 +25,39 @@ TEST_F(Game, NewCharacterStandsInTheTown) {
     EXPECT_EQ(game_turn, 50001);
 }
 
-TEST_F(Game, SceneCanBeSet) {
-    start_as(race_id::elf, class_id::mage, realm_id::chaos, realm_id::death);
-    set_level(20);
-    learn_all_spells();
-    enter_empty_room();
-    const monster& dummy = place_dummy();
-    const char wand = give(wand::magic_missile);
+TEST_F(Game, PreferencesFollowRaceClassAndRealmsAndTheKeysetCanBeForced) {
+    lib.write("pref/Gnome.prf", "A:race\nC:0:H\nC:0:J\nC:0:N\nX:rogue_like_commands\n");
+    lib.write("pref/Mage.prf", "A:class\nC:0:J\nC:0:N\n");
+    lib.write("pref/Death.prf", "A:realm\nC:0:N\n");
+    force_original = force_roguelike = true;
+    start_as(race_id::gnome, class_id::mage, realm_id::chaos, realm_id::death);
 
-    EXPECT_EQ(dummy.hp, 1000);
-    EXPECT_THAT(screen_text(), HasSubstr(".@d."));
-    EXPECT_EQ(inventory[pack_slot(wand - 'a')].pval, 10);
+    EXPECT_EQ(keymap_action(keyset::standard, 'H'), "race");
+    EXPECT_EQ(keymap_action(keyset::standard, 'J'), "class");
+    EXPECT_EQ(keymap_action(keyset::standard, 'N'), "realm");
+    EXPECT_TRUE(options.rogue_like_commands);
+}
+
+TEST_F(Game, SavedGameGoesOnWhereItStopped) {
+    start_as(race_id::elf, class_id::mage);
+    enter_empty_room();
+    place_dummy({2, 2});
+    play("44");
+    const std::string screen = screen_text();
+
+    press("\030");
+    for (int i = 0; i < 5 && !game.has_quit(); ++i) press("\033");
+    ASSERT_TRUE(game.has_quit() && !game.quit_text());
+
+    reopen_savefile();
+    settle();
+    EXPECT_EQ(screen_text(), screen);
+}
+
+TEST_F(Game, UnreadableSavefileEndsTheProgram) {
+    lib.write("save/torn", "this is no savefile at all");
+    game.open_savefile(lib.path("save/torn"), seed);
+    EXPECT_EQ(game.quit_text(), "broken savefile");
 }
 
 }  // namespace
