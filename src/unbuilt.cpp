@@ -175,12 +175,18 @@
 #include "magic/teleport.h"
 #include "magic_commands/activations.h"
 #include "magic_commands/casting.h"
+#include "magic_commands/casting_rules.h"
 #include "magic_commands/common_effects.h"
 #include "magic_commands/consumables.h"
 #include "magic_commands/devices.h"
 #include "magic_commands/magic_effect.h"
+#include "magic_commands/mind_power_table.h"
 #include "magic_commands/mind_powers.h"
 #include "magic_commands/mixing.h"
+#include "magic_commands/realms/common_spells.h"
+#include "magic_commands/realms/realms.h"
+#include "magic_commands/realms/tarot_deck.h"
+#include "magic_commands/spell_list.h"
 #include "magic_commands/study.h"
 #include "monsters/creation.h"
 #include "monsters/ghost.h"
@@ -375,16 +381,9 @@ auto run_debug_command() -> void {  }
 
 // world/upward_calls.h
 auto edit_option_page(int, std::string_view) -> void {  }
-auto draw_spell_list_subwindow() -> void {  }
-auto print_book_spells(const object &, int, int) -> void {  }
-auto browse_spell_descriptions(const object &) -> void {  }
-auto study_spell_command() -> void {  }
 
 // magic_commands/activations.h
 auto activate_item_command(std::optional<item_ref>) -> void {  }
-
-// magic_commands/casting.h
-auto cast_spell_command() -> void {  }
 
 // magic_commands/consumables.h
 auto read_scroll_command(std::optional<item_ref>) -> void {  }
@@ -395,17 +394,5 @@ auto eat_food_command(std::optional<item_ref>) -> void {  }
 auto zap_rod_command(std::optional<item_ref>) -> void {  }
 auto aim_wand_command(std::optional<item_ref>) -> void {  }
 auto use_staff_command(std::optional<item_ref>) -> void {  }
-
-// magic_commands/mind_powers.h
-auto use_mind_power_command() -> void {  }
-
-// magic_commands/mixing.h
-auto mix_potions_command() -> void {  }
-
-// magic_commands/study.h
-auto browse_book_command(std::optional<item_ref>) -> void {  }
-
-// player/tables/spells.h
-auto spell_description(realm_id, int) -> std::string_view { return unbuilt_result<std::string_view>(); }
 
 }  // namespace duskmoor

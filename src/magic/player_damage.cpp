@@ -15,6 +15,10 @@ namespace duskmoor {
 namespace {
 
 constexpr int irresistible_damage = 9000;
+
+/// The savefile keeps hit points in 16 bits.
+constexpr int lowest_hit_points = -32768;
+
 constexpr std::size_t longest_death_cause = 79;
 
 void die(std::string_view killer) {
@@ -82,7 +86,7 @@ void damage_player(int damage, std::string_view killer) {
     }
 
     const int hit_points_before = player.hp;
-    player.hp -= damage;
+    player.hp = std::max(player.hp - damage, lowest_hit_points);
     request(REDRAW_HP, WINDOW_CHARACTER);
     if (shielded) message_show("The attack penetrates your shield of invulnerability!");
     player.hp < 0 ? die(killer) : warn_of_low_hit_points(hit_points_before);

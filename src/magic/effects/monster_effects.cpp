@@ -22,12 +22,15 @@ namespace {
 
 /// Removes the ordinary monsters that pass a test, one by one before the player's eyes.
 template <typename Test>
-bool purge_monsters(Test doomed, genocide_strain strain, dice strain_damage, std::string_view killer) {
+bool purge_monsters(Test doomed, genocide_strain strain, dice strain_damage, std::string_view killer,
+                    int mana_gained = 0) {
     bool any = false;
     for (monster& victim : live_monsters()) {
         if (race_of(victim).is_unique() || race_of(victim).is_guardian() || !doomed(victim)) continue;
         remove_monster(victim);
         if (strain == genocide_strain::hurts) damage_player(strain_damage.roll(), killer);
+        player.mana += mana_gained;
+        if (mana_gained > 0) request(REDRAW_MANA, WINDOW_SPELLS);
         map_cursor_move(player_position());
         request(REDRAW_HP, WINDOW_CHARACTER);
         run_pending_work();
@@ -62,6 +65,11 @@ bool purge_monster_symbol(genocide_strain strain) {
     const std::optional<char> symbol = prompt_key("Choose a monster race (by symbol) to genocide: ");
     const auto is_chosen = [symbol](const monster& victim) { return race_of(victim).default_char == symbol; };
     return purge_monsters(is_chosen, strain, {1, 4}, "the strain of casting Genocide");
+}
+
+bool purge_all_monsters() {
+    const auto any_at_all = [](const monster&) { return true; };
+    return purge_monsters(any_at_all, genocide_strain::hurts, {1, 4}, "the strain of casting Omnicide", 1);
 }
 
 void rouse_monsters(const monster* cause) {

@@ -16,6 +16,10 @@ bool purge_nearby_monsters(genocide_strain strain);
 /// Asks for a symbol and removes its ordinary monsters from the level; true when there was one.
 bool purge_monster_symbol(genocide_strain strain);
 
+/// Removes every ordinary monster of the level. Each costs hit points and gives a point of mana, even
+/// beyond the maximum.
+bool purge_all_monsters();
+
 /// Wakes the monsters nearby and hastens those in view, except the one that caused it.
 void rouse_monsters(const monster* cause = nullptr);
 

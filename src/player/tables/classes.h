@@ -38,6 +38,11 @@ struct class_magic_row {
     constexpr std::string_view spell_noun() const {
         return spell_type == casting_style::spells ? "spell" : "prayer";
     }
+
+    /// What the class does with one.
+    constexpr std::string_view casting_verb() const {
+        return spell_type == casting_style::spells ? "cast" : "recite";
+    }
 };
 
 const class_row& class_table(class_id which);
