@@ -33,7 +33,7 @@ TEST_F(Shopping, VisitTakesNoTimeAndAllowsEverydayCommands) {
     EXPECT_EQ(game_turn, turn);
 }
 
-TEST_F(Shopping, DISABLED_LibraryShowsItsBooksAndTeachesSpells) {
+TEST_F(Shopping, LibraryShowsItsBooksAndTeachesSpells) {
     start_as(race_id::florentian, class_id::mage, realm_id::sorcery);
     add_to_stock(store_kind::guild, make_object({object_type::sorcery_book, 0}));
     enter(store_kind::library);
