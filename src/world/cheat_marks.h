@@ -4,7 +4,7 @@
 
 namespace duskmoor {
 
-/// The ways in which the character has cheated, one bit each; any of them keeps it out of the scores.
+/// The ways in which the character has cheated, one bit each. Debug options keep it out of the scores.
 inline std::uint16_t cheat_marks = 0;
 
 inline constexpr std::uint16_t cheated_death_mark = 0x0001;

@@ -41,7 +41,7 @@ inline std::string death_cause_text;
 /// Whether the character has won the game.
 inline bool victory_flag = false;
 
-/// Whether the game was saved in an emergency, which keeps the character out of the scores.
+/// Whether the game was ever saved in an emergency.
 inline bool emergency_save_flag = false;
 
 /// Set to leave the level, for `current_depth`, when the current stage of the game turn is over.
