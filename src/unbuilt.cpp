@@ -179,6 +179,9 @@
 #include "magic_commands/common_effects.h"
 #include "magic_commands/consumables.h"
 #include "magic_commands/devices.h"
+#include "magic_commands/item_use.h"
+#include "magic_commands/items/item_effects.h"
+#include "magic_commands/items/item_tables.h"
 #include "magic_commands/magic_effect.h"
 #include "magic_commands/mind_power_table.h"
 #include "magic_commands/mind_powers.h"
@@ -381,18 +384,5 @@ auto run_debug_command() -> void {  }
 
 // world/upward_calls.h
 auto edit_option_page(int, std::string_view) -> void {  }
-
-// magic_commands/activations.h
-auto activate_item_command(std::optional<item_ref>) -> void {  }
-
-// magic_commands/consumables.h
-auto read_scroll_command(std::optional<item_ref>) -> void {  }
-auto quaff_potion_command(std::optional<item_ref>) -> void {  }
-auto eat_food_command(std::optional<item_ref>) -> void {  }
-
-// magic_commands/devices.h
-auto zap_rod_command(std::optional<item_ref>) -> void {  }
-auto aim_wand_command(std::optional<item_ref>) -> void {  }
-auto use_staff_command(std::optional<item_ref>) -> void {  }
 
 }  // namespace duskmoor

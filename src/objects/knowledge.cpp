@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "base/inscriptions.h"
-#include "base/messages.h"
 #include "data/artefact.h"
 #include "data/ego_item.h"
 #include "objects/recipes.h"
@@ -52,8 +51,7 @@ void learn_recipe(int sval) {
     if (!potion_recipes.holds(sval)) return;
     potion_recipes[sval].first_known = true;
     potion_recipes[sval].second_known = true;
-    message_show("You have gained alchemical knowledge!");
-    message_show(describe_potion_recipe(sval));
+    announce_recipe(sval);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/messages.h"
 #include "base/options.h"
 #include "base/random/generator.h"
 #include "base/text/format.h"
@@ -102,6 +103,11 @@ std::string describe_potion_recipe(int sval) {
                        ingredient_name(recipe.first, recipe.first_known),
                        ingredient_name(recipe.second, recipe.second_known),
                        potion_mixing_odds(object_kind_table[kind]));
+}
+
+void announce_recipe(int sval) {
+    message_show("You have gained alchemical knowledge!");
+    message_show(describe_potion_recipe(sval));
 }
 
 }  // namespace duskmoor

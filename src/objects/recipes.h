@@ -34,4 +34,7 @@ int potion_mixing_odds(const object_kind& result);
 /// A recipe as far as the player knows it; empty for a subtype without a kind or an entry.
 std::string describe_potion_recipe(int sval);
 
+/// Tells the player that he has learned more of a recipe, and what he now knows of it.
+void announce_recipe(int sval);
+
 }  // namespace duskmoor

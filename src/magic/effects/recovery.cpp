@@ -42,6 +42,15 @@ bool change_mana_with_message(int amount) {
     return true;
 }
 
+bool restore_mana() {
+    if (player.mana >= player.max_mana) return false;
+    player.mana = player.max_mana;
+    player.mana_frac = 0;
+    message_show("Your feel your head clear.");
+    request(REDRAW_MANA, WINDOW_CHARACTER, WINDOW_SPELLS);
+    return true;
+}
+
 bool convert_hit_points_to_mana() {
     const int amount = std::max(std::min(player.max_mana - player.mana, player.hp - 1), 0);
     change_mana_with_message(amount);

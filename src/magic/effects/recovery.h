@@ -10,6 +10,9 @@ bool change_hit_points_with_message(int amount);
 /// Restores or drains mana, within 0 and the maximum.
 bool change_mana_with_message(int amount);
 
+/// Fills the pool of mana.
+bool restore_mana();
+
 /// Fills one pool from the other.
 bool convert_hit_points_to_mana();
 bool convert_mana_to_hit_points();
