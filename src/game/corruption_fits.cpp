@@ -6,9 +6,9 @@
 #include "base/messages.h"
 #include "base/random/chance.h"
 #include "game/gear_upkeep.h"
-#include "magic/effects/item_magic.h"
 #include "magic/effects/lighting.h"
 #include "magic/effects/recovery.h"
+#include "magic/effects/wild_magic.h"
 #include "magic/player_damage.h"
 #include "magic/projection/aimed.h"
 #include "magic/projection/nearby.h"
@@ -26,7 +26,6 @@
 #include "world/activity.h"
 #include "world/game_state.h"
 #include "world/grid.h"
-#include "world/map_memory.h"
 
 namespace duskmoor {
 namespace {
@@ -52,17 +51,6 @@ void slip_through_space() {
     interrupt_activity();
     message_show("Your position suddenly seems very uncertain...");
     teleport_player_by_distance(40);
-}
-
-void wake_elsewhere() {
-    if (one_in(3)) {
-        forget_item_feelings();
-    } else {
-        level_forget();
-    }
-    teleport_player_by_distance(100);
-    level_forget();
-    message_show("You can't remember a thing, or how you got here!");
 }
 
 void lose_memory() {

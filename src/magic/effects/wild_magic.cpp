@@ -1,5 +1,6 @@
 #include "magic/effects/wild_magic.h"
 
+#include "base/messages.h"
 #include "base/random/chance.h"
 #include "magic/effects/curses.h"
 #include "magic/effects/item_magic.h"
@@ -13,6 +14,7 @@
 #include "monsters/summoning.h"
 #include "player/corruptions.h"
 #include "world/grid.h"
+#include "world/map_memory.h"
 
 namespace duskmoor {
 namespace {
@@ -83,6 +85,18 @@ void random_chaos_effect(int strength) {
         if (roll <= row.highest_roll) return row.befall(strength);
     }
     chain_of_curse_effects();
+}
+
+void wake_elsewhere(std::string_view awakening) {
+    if (one_in(3)) {
+        forget_item_feelings();
+    } else {
+        level_forget();
+    }
+    teleport_player_by_distance(100);
+    level_forget();
+    if (!awakening.empty()) message_show(awakening);
+    message_show("You can't remember a thing, or how you got here!");
 }
 
 }  // namespace duskmoor

@@ -4,6 +4,7 @@
 #include "magic/effects/detection.h"
 #include "magic/effects/item_magic.h"
 #include "magic/effects/self_knowledge.h"
+#include "magic/effects/wild_magic.h"
 #include "magic/player_damage.h"
 #include "magic_commands/items/item_effects.h"
 #include "magic_commands/items/item_tables.h"
@@ -27,24 +28,12 @@ void vomit() {
     extend_timed(timed::paralyzed, 4);
 }
 
-void black_out() {
-    if (one_in(3)) {
-        forget_item_feelings();
-    } else {
-        level_forget();
-    }
-    teleport_player_by_distance(100);
-    level_forget();
-    message_show("You wake up somewhere with a sore head...");
-    message_show("You can't remember a thing, or how you got here!");
-}
-
 bool intoxicate() {
     if (player.has(object_flag::RES_CONF) || player.has(object_flag::RES_CHAOS)) return false;
     bool noticed = grant<timed::confused, 14, 20>();
     if (one_in(2)) noticed |= grant<timed::hallucinating, 149, 150>();
     if (!one_in(13)) return noticed;
-    black_out();
+    wake_elsewhere("You wake up somewhere with a sore head...");
     return true;
 }
 
