@@ -137,12 +137,11 @@ TEST_F(FrontEnd, PriorityAndHelp) {
 
     const std::string help_file = xtra_help_dir + "/orvalis.hlp";
     choose(menu_id::help_contents);
+    EXPECT_THAT(screen.documents, ElementsAre(help_file));
+    lib.remove("xtra/help/orvalis.hlp");
+    choose(menu_id::help_contents);
     EXPECT_THAT(take_boxes(),
                 ElementsAre("Cannot find help file: " + help_file, "Use the online help files instead."));
-    std::filesystem::create_directory(xtra_help_dir);
-    lib.write("xtra/help/orvalis.hlp", "Run.");
-    choose(menu_id::help_contents);
-    EXPECT_THAT(screen.documents, ElementsAre(help_file));
 }
 
 }  // namespace
