@@ -40,7 +40,7 @@ constexpr checked_array<slot_words, armament_size> armament_words{{{
 slot_words words_for(slot place) {
     if (is_pack_slot(place)) return {"In pack", "carrying in your pack"};
     if (is_pouch_slot(place)) return {"In pouch", "carrying in a pouch"};
-    if (pounds_too_heavy(inventory[place].wgt) > 0) {
+    if (too_heavy_to_wield(inventory[place].wgt)) {
         if (place == slot::weapon) return {"Just lifting", "just lifting"};
         if (place == slot::bow) return {"Just holding", "just holding"};
     }

@@ -25,9 +25,6 @@ int worn_armour_weight();
 /// The load, in tenths of a pound, above half of which the character slows down.
 int carrying_limit();
 
-/// Whether a weapon or bow of this weight, in tenths of a pound, is too heavy to use well.
-bool too_heavy_to_wield(int weight);
-
 /// Brings the `shown` copy of a value up to date, and tells whether it was not.
 template <typename T>
 bool take_news(T value, T& shown) {

@@ -46,7 +46,7 @@ bool is_unliving(const monster_race& race) {
 
 /// The feature as the map shows it, which gives away no hidden trap or secret door.
 terrain apparent_feature(position at) {
-    const bool known = cell_at(at).has(grid_flag::remembered) || grid_visible_to_player(at);
+    const bool known = cell_at(at).has(grid_flag::remembered) || grid_in_view(at);
     return known ? feature_table[feature_at(at)].mimic : terrain::nothing;
 }
 

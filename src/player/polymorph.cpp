@@ -9,6 +9,7 @@
 #include "magic/player_damage.h"
 #include "magic/stat_changes.h"
 #include "player/corruptions.h"
+#include "player/creation/birth_rolls.h"
 #include "player/experience.h"
 #include "player/tables/classes.h"
 #include "player/tables/races.h"
@@ -35,9 +36,7 @@ void change_race() {
     load_pref_file(format_text("%s-%s.prf", tiles_in_use() ? "graf" : "font", system_name));
 
     player.exp_factor = race.exp_factor + player_class_row().exp_factor;
-    const body_build& build = player.sex == sex_id::male ? race.male : race.female;
-    player.height = rng_draw_normal(build.height.mean, build.height.spread);
-    player.weight = rng_draw_normal(build.weight.mean, build.weight.spread);
+    roll_height_and_weight();
 
     settle_experience_level();
     request(REDRAW_SIDEBAR, UPDATE_BONUSES);

@@ -37,13 +37,18 @@ int stat_index_of(int value) {
     return std::clamp(value - lowest_stat, 0, stat_index_count - 1);
 }
 
-std::string format_stat_value(int value) {
-    if (value > highest_shown_stat) return "  40+";
-
-    // A point that has been begun is shown as whole.
+int stat_points_of(int value) {
     constexpr int first_tenth = highest_plain_stat + 1;
-    if (value >= first_tenth) value = first_tenth + (value - first_tenth) / tenths_per_point;
-    return format_text("  %2d", value);
+    return value < first_tenth ? value : first_tenth + (value - first_tenth) / tenths_per_point;
+}
+
+int stat_value_of(int points) {
+    if (points <= highest_plain_stat) return points;
+    return highest_plain_stat + (points - highest_plain_stat) * tenths_per_point;
+}
+
+std::string format_stat_value(int value) {
+    return value > highest_shown_stat ? "  40+" : format_text("  %2d", stat_points_of(value));
 }
 
 std::string_view stat_abbreviation(stat_id stat) { return abbreviations[stat]; }

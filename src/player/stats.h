@@ -23,6 +23,12 @@ int modify_stat_value(int value, int steps);
 /// Where a value stands in the stat tables, 0 to 37.
 int stat_index_of(int value);
 
+/// A value in the whole points that the player counts in; a point that has been begun is whole.
+int stat_points_of(int value);
+
+/// The highest value that counts as so many whole points.
+int stat_value_of(int points);
+
 /// A value as the player sees it, 3 to "40+", behind two blanks.
 std::string format_stat_value(int value);
 

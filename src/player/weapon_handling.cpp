@@ -58,6 +58,11 @@ void add_to_hit_and_damage(int amount) {
     player.to_d += amount;
 }
 
+/// How many whole pounds a weight is above what the character can wield well.
+int pounds_too_heavy(int weight) {
+    return std::max(weight / tenths_per_pound - str_hold_table.of(stat_id::strength), 0);
+}
+
 int class_extra_shots() {
     if (player.is(class_id::ranger) && player.ammo_tval == object_type::arrow)
         return levels_reached({20, 40});
@@ -121,10 +126,6 @@ object_type ammunition_for(const object& bow) {
     if (bow.is_any(launcher::hunting_bow, launcher::war_bow)) return object_type::arrow;
     if (bow.is_any(launcher::light_crossbow, launcher::heavy_crossbow)) return object_type::bolt;
     return object_type::none;
-}
-
-int pounds_too_heavy(int weight) {
-    return std::max(weight / tenths_per_pound - str_hold_table.of(stat_id::strength), 0);
 }
 
 bool too_heavy_to_wield(int weight) { return pounds_too_heavy(weight) > 0; }

@@ -10,8 +10,8 @@ enum class object_type;
 /// What a launcher fires; `object_type::none` for one of an unknown make.
 object_type ammunition_for(const object& bow);
 
-/// How many whole pounds a weight is above what the character can wield well.
-int pounds_too_heavy(int weight);
+/// Whether a weapon or bow of this weight, in tenths of a pound, is too heavy to use well.
+bool too_heavy_to_wield(int weight);
 
 /// Sets `heavy_bow`, `ammo_tval` and `shots`, and takes the to-hit penalty of a heavy bow.
 void work_out_shooting(int extra_shots);

@@ -205,6 +205,12 @@ TEST_F(Creation, AutorollerMeetsTheMinima) {
     EXPECT_GE(player.stat_max[stat_id::dexterity], 15);
 }
 
+TEST_F(Creation, TheNameIsAskedForOnTheMainPage) {
+    answer_identity();
+    press(point_buy_keys(class_id::warrior) + "h\033");
+    EXPECT_TRUE(shows("Enter your player's name") && shows("Social Class"));
+}
+
 TEST_F(Creation, StartingOverForgetsTheSavefileOfTheAbandonedName) {
     answer_identity();
     press(point_buy_keys(class_id::warrior) + "\033");

@@ -1,5 +1,6 @@
 #include "player/monster_damage.h"
 
+#include "base/message_log.h"
 #include "objects/creation.h"
 #include "objects/object_list.h"
 #include "support/dungeon_fixture.h"
@@ -158,6 +159,25 @@ TEST_F(MonsterDamage, QuestsEndInAStairwayAndTheLastInVictory) {
     slay('b');
     EXPECT_TRUE(victory_flag);
     EXPECT_EQ(stairways(), 0);
+}
+
+TEST_F(MonsterDamage, LuciferAvengesHisAngelsOnlyInTheDepths) {
+    const monster_race& angel = define_race('A', "angel", "F:FALLEN_ANGEL");
+    const auto curses_at = [&](int depth) {
+        current_depth = depth;
+        int curses = 0;
+        for (int kill = 0; kill < 40; ++kill) {
+            remove_non_allied_monsters();
+            message_log_add("Next.");
+            slay('A');
+            for (int age = 0; message_log_text(age) != "Next."; ++age)
+                curses += message_log_text(age) == "Lucifer puts a terrible curse on you!";
+        }
+        return curses;
+    };
+    EXPECT_EQ(curses_at(27), 0);
+    EXPECT_GT(curses_at(28), 0);
+    EXPECT_EQ(angel.lore_kills, 80);
 }
 
 TEST_F(MonsterDamage, PatronActsOnlyWhenTheVictimIsGone) {

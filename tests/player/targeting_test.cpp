@@ -8,6 +8,7 @@
 #include "player/grid_description.h"
 #include "support/objects_fixture.h"
 #include "world/tracking.h"
+#include "world/view.h"
 
 namespace duskmoor {
 namespace {
@@ -127,6 +128,8 @@ TEST_F(Targeting, TheFreeCursorGivesNothingAwayAndTargetsPlaces) {
     EXPECT_EQ(target_position, spot('='));
 
     darken_level();
+    EXPECT_EQ(lines_for("o8q").back(), "You see a bare floor");
+    drop_player_view();
     EXPECT_EQ(lines_for("o8q").back(), "You see an unknown grid");
     EXPECT_FALSE(current_target_valid());
 }

@@ -37,18 +37,10 @@ constexpr int abort_row = 11;
 
 int best_possible(stat_id stat) { return birth_stat_step(best_natural_roll, birth_adjustment(stat), true); }
 
-/// Above 18 the player counts in whole points, which are ten on the stat scale.
-int points_of(int value) {
-    return value <= highest_plain_stat ? value : highest_plain_stat + (value - highest_plain_stat + 9) / 10;
-}
-int value_of(int points) {
-    return points <= highest_plain_stat ? points : highest_plain_stat + (points - highest_plain_stat) * 10;
-}
-
 int ask_minimum(stat_id stat) {
     while (true) {
         term_blank_cells(minimum_entry_column, first_minimum_row + to_int(stat), longest_minimum);
-        const int value = value_of(leading_number(edit_text_line("", longest_minimum).value_or("")));
+        const int value = stat_value_of(leading_number(edit_text_line("", longest_minimum).value_or("")));
         if (value <= best_possible(stat)) return std::max(value, 0);
     }
 }
@@ -80,7 +72,7 @@ void autoroller::ask_minima() {
     draw_birth_backdrop();
     draw_birth_title("Enter minimum values for these stats");
     for (const stat_id stat : all_stats) {
-        const std::string limit = format_text("(Max of %2d):  |", points_of(best_possible(stat)));
+        const std::string limit = format_text("(Max of %2d):  |", stat_points_of(best_possible(stat)));
         put_text_at(format_text("%-5s%-20s", stat_label(stat), limit), first_minimum_row + to_int(stat),
                     minimum_label_column);
     }

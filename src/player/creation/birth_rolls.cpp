@@ -52,15 +52,9 @@ stat_values roll_natural_stats() {
     }
 }
 
-int one_step_down(int value) {
-    if (value >= highest_plain_stat + 10) return value - 10;
-    if (value > highest_plain_stat) return highest_plain_stat;
-    return value > lowest_stat ? value - 1 : value;
-}
-
+/// Without the maximising option, a step above 18 is of random size and shrinks toward 18/100.
 int one_step_up(int value, bool best) {
     if (value < highest_plain_stat) return value + 1;
-    if (options.maximise_mode) return value + 10;
     if (value < highest_plain_stat + 70) return value + (best ? 20 : random_between(6, 20));
     if (value < highest_plain_stat + 90) return value + (best ? 8 : random_between(3, 8));
     return value < highest_natural_stat ? value + 1 : value;
@@ -93,7 +87,7 @@ int birth_adjustment(stat_id stat) {
 }
 
 int birth_stat_step(int value, int steps, bool best) {
-    for (; steps < 0; ++steps) value = one_step_down(value);
+    if (steps < 0 || options.maximise_mode) return modify_stat_value(value, steps);
     for (; steps > 0; --steps) value = one_step_up(value, best);
     return value;
 }
@@ -102,11 +96,10 @@ void roll_birth_stats() {
     player.stat_max = roll_natural_stats();
     for (const stat_id stat : all_stats) {
         int& value = player.stat_max[stat];
-        if (options.maximise_mode) {
-            birth_stat_values[stat] = modify_stat_value(value, birth_adjustment(stat));
-        } else {
-            value = birth_stat_values[stat] = birth_stat_step(value, birth_adjustment(stat), false);
-        }
+        birth_stat_values[stat] = birth_stat_step(value, birth_adjustment(stat), false);
+
+        // With the maximising option it is the bonus calculation that applies the adjustments.
+        if (!options.maximise_mode) value = birth_stat_values[stat];
     }
     player.stat_cur = player.stat_max;
 }
@@ -124,15 +117,19 @@ void roll_birth_hit_points() {
     shuffle_level_hit_points();
 }
 
+void roll_height_and_weight() {
+    const race_row& race = player_race_row();
+    const body_build& build = player.sex == sex_id::male ? race.male : race.female;
+    player.height = rng_draw_normal(build.height.mean, build.height.spread);
+    player.weight = rng_draw_normal(build.weight.mean, build.weight.spread);
+}
+
 void roll_body() {
     const race_row& race = player_race_row();
     player.age = race.base_age + randint(race.age_range);
     player.birthday = randint(days_per_year);
     player.start_day = randint(days_per_year);
-
-    const body_build& build = player.sex == sex_id::male ? race.male : race.female;
-    player.height = rng_draw_normal(build.height.mean, build.height.spread);
-    player.weight = rng_draw_normal(build.weight.mean, build.weight.spread);
+    roll_height_and_weight();
 }
 
 void build_history() {

@@ -22,6 +22,9 @@ void start_at_first_level();
 /// `start_at_first_level`, and rolls the hit points of every level.
 void roll_birth_hit_points();
 
+/// Rolls a body to suit the race and sex.
+void roll_height_and_weight();
+
 /// Rolls age, birthday, starting day, height and weight.
 void roll_body();
 

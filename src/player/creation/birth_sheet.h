@@ -3,7 +3,7 @@
 namespace duskmoor {
 
 /// The pages of the character sheet that are shown during creation.
-enum class birth_sheet_page { figures = 0, history = 1 };
+enum class birth_sheet_page { main = 0, flags = 1 };
 
 /// The row of the sheet that tells which keys to press.
 inline constexpr int birth_prompt_row = 23;

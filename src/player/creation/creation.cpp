@@ -66,13 +66,12 @@ void roll_birth_values() {
 
 /// Shows the rolled character until the player has made up their mind.
 verdict review_roll(bool has_previous_roll) {
-    bool shows_history = false;
+    bool shows_flags = false;
     while (true) {
-        show_birth_sheet(shows_history ? birth_sheet_page::history : birth_sheet_page::figures);
-        put_text_at(
-            format_text("['r' to reroll%s, 'h' for %s, or ESC to accept]",
-                        has_previous_roll ? ", 'p' for prev" : "", shows_history ? "Misc." : "History"),
-            birth_prompt_row, birth_prompt_column);
+        show_birth_sheet(shows_flags ? birth_sheet_page::flags : birth_sheet_page::main);
+        put_text_at(format_text("['r' to reroll%s, 'h' for %s, or ESC to accept]",
+                                has_previous_roll ? ", 'p' for prev" : "", shows_flags ? "Misc." : "History"),
+                    birth_prompt_row, birth_prompt_column);
 
         const char typed = read_key();
         if (typed == quit_key) quit_program();
@@ -83,7 +82,7 @@ verdict review_roll(bool has_previous_roll) {
         if (typed == 'p' && has_previous_roll) {
             swap_previous_roll();
         } else if (to_lower(typed) == 'h') {
-            shows_history = !shows_history;
+            shows_flags = !shows_flags;
         } else if (typed == '?') {
             show_help_file();
         } else {
@@ -117,7 +116,8 @@ bool roll_until_accepted() {
 bool name_and_confirm() {
     constexpr int confirmation_column = 10;
 
-    clear_rows_below(birth_prompt_row);
+    // The name is typed into its field, which only the main page has.
+    show_birth_sheet(birth_sheet_page::main);
     prompt_character_name();
     show_line("['Q' to suicide, 'S' to start over, or ESC to continue]", birth_prompt_row,
               confirmation_column);

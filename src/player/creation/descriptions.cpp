@@ -204,7 +204,8 @@ constexpr enum_array<class_id, birth_description, class_count> class_description
     // Mage
     {"You have read so much about Hell that it seems a pity not to check. You bruise easily, and plan never "
      "to be within reach of anything.",
-     "Mages choose any two realms of magic and cast by Intelligence. They are masters of wands, rods and "
+     "Mages choose two of eight realms of magic, and cast by Intelligence. They are masters of wands, rods "
+     "and "
      "staffs. Gloves and heavy armour cost them mana, and their first levels are perilous."},
     // Priest
     {"You have warned your flock of this place every week for years. It is time that somebody went and had a "
@@ -256,12 +257,13 @@ constexpr enum_array<class_id, birth_description, class_count> class_description
     {"The oaks were holy before anyone thought of sin. Their roots go a long way down, and they have been "
      "complaining of the heat.",
      "Druids have a command of Nature that nobody else can match, and cast by Wisdom. They have no second "
-     "realm, but fight about as well as a Priest."},
+     "realm, and fight like a Priest: tolerably, if the weapon is blunt or blessed."},
     // Warlock
     {"You have called up so many demons that it seems only civil to return the visit. Few of them will have "
      "forgotten you.",
-     "Warlocks cast Demonic magic and one other realm by Intelligence, and have a flair for Chaos, which "
-     "they resist from level 20. They are as frail as any Mage, and set out without a weapon."},
+     "Warlocks cast Demonic magic and one other realm by Intelligence, and resist chaos from level 20. At "
+     "each new level their patron may reward or torment them. They are as frail as any Mage, and set out "
+     "unarmed: any weapon but one of chaos spoils their spells."},
 }}};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "player/creation/point_buy.h"
 
+#include <algorithm>
+
 #include "base/input/keys.h"
 #include "base/input/read_key.h"
 #include "base/options.h"
@@ -55,7 +57,7 @@ void draw_point_buy(int points) {
     constexpr int first_stat_row = 1;
     constexpr int key_column = 73;
 
-    show_birth_sheet(birth_sheet_page::figures);
+    show_birth_sheet(birth_sheet_page::main);
     for (const stat_id stat : all_stats) {
         put_text_at(format_text("<-%c/%c->", to_upper(stat_keys[stat]), stat_keys[stat]),
                     first_stat_row + to_int(stat), key_column);
