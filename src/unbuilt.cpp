@@ -71,10 +71,14 @@
 #include "commands/powers/power_check.h"
 #include "commands/repetition.h"
 #include "commands/running.h"
+#include "commands/screens/editor_files.h"
 #include "commands/screens/editors.h"
 #include "commands/screens/information.h"
 #include "commands/screens/knowledge_menu.h"
+#include "commands/screens/menu.h"
+#include "commands/screens/option_pages.h"
 #include "commands/screens/options_menu.h"
+#include "commands/screens/window_flags_page.h"
 #include "commands/searching.h"
 #include "commands/stairs.h"
 #include "commands/step.h"
@@ -191,6 +195,7 @@
 #include "magic_commands/realms/tarot_deck.h"
 #include "magic_commands/spell_list.h"
 #include "magic_commands/study.h"
+#include "monsters/allies.h"
 #include "monsters/creation.h"
 #include "monsters/ghost.h"
 #include "monsters/ghost_forms.h"
@@ -359,30 +364,7 @@ Result unbuilt_result() {
 
 }  // namespace
 
-// commands/screens/editors.h
-auto colour_editor_command() -> void {  }
-auto visual_editor_command() -> void {  }
-auto macro_editor_command() -> void {  }
-auto enter_pref_line_command() -> void {  }
-
-// commands/screens/information.h
-auto level_feeling_command(bool) -> void {  }
-auto version_command() -> void {  }
-auto take_note_command() -> void {  }
-auto message_recall_command() -> void {  }
-auto show_last_message_command() -> void {  }
-auto character_sheet_command() -> void {  }
-
-// commands/screens/knowledge_menu.h
-auto knowledge_menu_command() -> void {  }
-
-// commands/screens/options_menu.h
-auto options_menu_command() -> void {  }
-
 // debug/debug_commands.h
 auto run_debug_command() -> void {  }
-
-// world/upward_calls.h
-auto edit_option_page(int, std::string_view) -> void {  }
 
 }  // namespace duskmoor

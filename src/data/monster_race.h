@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "base/checked_array.h"
 #include "base/colour.h"
@@ -98,6 +99,11 @@ using monster_race_records = checked_array<monster_race, monster_race_count>;
 
 /// Entry 0 is the look of the player.
 inline monster_race_records monster_race_table;
+
+/// The entries between the player's and the ghost's, used or not.
+inline std::span<monster_race> ordinary_races() {
+    return {&monster_race_table[1], &monster_race_table[ghost_race_slot]};
+}
 
 /// Where a race lies in the table.
 inline race_index index_of(const monster_race& race) {

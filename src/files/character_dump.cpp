@@ -141,7 +141,7 @@ bool player_wants_more(std::string_view prompt, int row) {
 
 bool write_character_dump(std::string_view file_name) {
     const bool written = write_dump_file(path_join(pref_dir, file_name));
-    message_show_flush(written ? "Character dump successful." : "Character dump failed!");
+    message_show_flush(written ? "Character dump successful." : character_dump_failure_text);
     return written;
 }
 

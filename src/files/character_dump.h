@@ -4,6 +4,8 @@
 
 namespace duskmoor {
 
+inline constexpr std::string_view character_dump_failure_text = "Character dump failed!";
+
 /// Describes the character in a text file of the preference directory, and says how that went.
 /// It draws the character sheet to read it off the screen, which the caller must bring back.
 bool write_character_dump(std::string_view file_name);

@@ -8,6 +8,7 @@
 #include "game/pattern_effects.h"
 #include "game/world_step.h"
 #include "magic/player_damage.h"
+#include "monsters/allies.h"
 #include "monsters/turn/monster_turn.h"
 #include "objects/inventory.h"
 #include "objects/naming.h"
@@ -114,15 +115,6 @@ int regeneration_rate(bool on_pattern) {
     return rate;
 }
 
-/// The percentage of the returning mana that goes to keep the character's allies.
-int ally_upkeep() {
-    const int levels_per_free_ally = player.is(class_id::high_mage) ? 12
-                                     : player.is(class_id::mage)    ? 15
-                                                                    : 20;
-    if (pet_count <= 1 + player.level / levels_per_free_ally) return 0;
-    return std::clamp(pet_level_sum, 10, 100);
-}
-
 /// Adds 65536ths of a point to a pool, and tells whether its whole points changed.
 bool refill(int& points, int& fraction, int maximum, std::int64_t gain) {
     constexpr int one_point = 0x10000;
@@ -168,7 +160,8 @@ void wear_and_mend_body() {
     }
 
     const int rate = regeneration_rate(on_pattern);
-    if (player.mana < player.max_mana) mana_recovery_tick(rate * (100 - ally_upkeep()) / 100);
+    const int upkeep = ally_upkeep_percent(pet_count, pet_level_sum);
+    if (player.mana < player.max_mana) mana_recovery_tick(rate * (100 - upkeep) / 100);
     if (player.hp < player.max_hp && !place_forbids_healing)
         hp_recovery_tick(player.is_any(timed::poisoned, timed::cut) ? 0 : rate);
 }

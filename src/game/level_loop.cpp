@@ -28,9 +28,6 @@
 namespace duskmoor {
 namespace {
 
-/// The game turns on a level after which the player has a feeling for it.
-constexpr int turns_until_level_feeling = 2500;
-
 void forget_last_level() {
     leaving_level = false;
     command_key = cmd_queued = key::none;

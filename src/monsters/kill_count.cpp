@@ -14,8 +14,7 @@ int defeated_of_race(const monster_race& race) {
 
 int count_defeated_enemies() {
     int total = 0;
-    for (race_index race = 1; race < ghost_race_slot; ++race)
-        total += defeated_of_race(monster_race_table[race]);
+    for (const monster_race& race : ordinary_races()) total += defeated_of_race(race);
     return total;
 }
 

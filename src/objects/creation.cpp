@@ -163,6 +163,17 @@ void take_figures_from(object& item, const item_template& record) {
     item.damage_sides = record.damage_sides;
 }
 
+std::optional<object> artefact_from_record(artefact_id id) {
+    const artefact& record = artefact_table[id];
+    if (!record.is_defined()) return std::nullopt;
+
+    object item = make_object({record.tval, record.sval});
+    if (item.empty()) return std::nullopt;
+    item.name1 = id;
+    take_figures_from(item, record);
+    return item;
+}
+
 object create_gold_pile() {
     int coin = (random_below(object_level + 2) + 3) / 2 - 1;
     if (one_in(20)) coin += randint(object_level + 1);

@@ -63,6 +63,10 @@ inline object make_object(kind_key key) { return init_object_from_kind(find_kind
 /// Gives an object the `pval`, weight, bonuses, armour and dice of a kind or an artefact.
 void take_figures_from(object& item, const item_template& record);
 
+/// A fixed artefact as its record has it, without curse or random powers, and not counted as made.
+/// None for an unused entry or a missing kind.
+std::optional<object> artefact_from_record(artefact_id id);
+
 /// A pile of coins for `object_level`.
 object create_gold_pile();
 

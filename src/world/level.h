@@ -29,6 +29,9 @@ inline constexpr int dullest_feeling = 10;
 
 inline int level_feeling = no_feeling;
 
+/// How many game turns the player must spend on a level to get its feeling.
+inline constexpr int turns_until_level_feeling = 2500;
+
 /// The kind of monster that is common on the level; the kind numbered 0 when it has no theme.
 inline summon_type level_theme{};
 

@@ -223,6 +223,14 @@ void show_text_file_with_caption(std::string_view path, std::string_view caption
     browse_text_file(path, caption);
 }
 
+void show_text_with_caption(std::string_view text, std::string_view caption) {
+    const temporary_file list;
+    text_stream file = stream_open(list.path(), stream_mode::write);
+    stream_put_text(file, text);
+    if (!succeeded(stream_close(file))) return message_show_flush("Cannot write a temporary file.");
+    show_text_file_with_caption(list.path(), caption);
+}
+
 void show_help_file(std::string_view name) {
     const saved_screen saved;
     browse_text_file(name.empty() ? default_help_file() : std::string(name));

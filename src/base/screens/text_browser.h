@@ -21,6 +21,9 @@ bool browse_text_file(std::string_view name, std::string_view caption = {}, int 
 /// Browses the file at a path, then brings the screen back.
 void show_text_file_with_caption(std::string_view path, std::string_view caption);
 
+/// The same for a text that the game has put together.
+void show_text_with_caption(std::string_view text, std::string_view caption);
+
 /// Browses a help file, without a name the default one, then brings the screen back.
 void show_help_file(std::string_view name = {});
 

@@ -20,7 +20,4 @@ void show_last_message_command();
 /// Shows the character sheet and obeys its keys.
 void character_sheet_command();
 
-/// Recomputes and redraws everything, in every window.
-void redraw_all_command();
-
 }  // namespace duskmoor

@@ -1,9 +1,7 @@
 #include "files/sheet/character_sheet.h"
 
-#include "base/paths.h"
 #include "base/screens/text_browser.h"
 #include "base/terminal/term.h"
-#include "base/text_stream.h"
 #include "files/sheet/effects_page.h"
 #include "files/sheet/flags_page.h"
 #include "files/sheet/main_page.h"
@@ -25,11 +23,9 @@ void show_character_sheet(sheet_page page) {
 void show_character_sheet(int mode) { show_character_sheet(static_cast<sheet_page>(mode)); }
 
 void show_corruption_list() {
-    const temporary_file list;
-    text_stream file = stream_open(list.path(), stream_mode::write);
-    for (std::string_view line : corruption_descriptions()) stream_put_line(file, line);
-    stream_close(file);
-    show_text_file_with_caption(list.path(), "Corruptions");
+    std::string list;
+    for (std::string_view line : corruption_descriptions()) list.append(line).append("\n");
+    show_text_with_caption(list, "Corruptions");
 }
 
 }  // namespace duskmoor
