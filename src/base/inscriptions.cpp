@@ -30,6 +30,10 @@ std::string_view inscription_text(inscription_handle handle) {
     return inscription_table[handle > 0 && handle < slots_in_use() ? handle : 0];
 }
 
+temporary_inscriptions::temporary_inscriptions() : slots_before_(slots_in_use()) {}
+
+temporary_inscriptions::~temporary_inscriptions() { inscription_table.resize(slots_before_); }
+
 int count_inscribed_guards(inscription_handle handle, char mark, char command) {
     const std::string_view text = inscription_text(handle);
     int guards = 0;

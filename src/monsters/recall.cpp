@@ -24,7 +24,6 @@ namespace {
 using enum race_flag;
 
 constexpr int feet_per_level = 50;
-constexpr int feet_per_grid = 10;
 
 constexpr race_flags obvious_on_sight{UNIQUE, MALE,    FEMALE,   FRIEND, FRIENDS,
                                       ESCORT, ESCORTS, GUARDIAN, ANNOYED};
@@ -51,11 +50,6 @@ struct recollection {
     std::string_view he;  ///< Or "she" or "it".
 };
 
-int most_drops(const monster_race& race) {
-    return 8 * race.has(DROP_4D2) + 6 * race.has(DROP_3D2) + 4 * race.has(DROP_2D2) + 2 * race.has(DROP_1D2) +
-           race.has(DROP_90) + race.has(DROP_60);
-}
-
 monster_race with_full_lore(monster_race race) {
     race.lore_total_kills = long_lore_limit;
     race.lore_wake = race.lore_ignore = short_lore_limit;
@@ -68,29 +62,18 @@ monster_race with_full_lore(monster_race race) {
     return race;
 }
 
-/// "a, b or c", with `last_joiner` before the last.
-template <typename List>
-std::string joined(const List& items, std::string_view last_joiner) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? last_joiner : ", ";
-        text += items[i];
-    }
-    return text;
-}
-
 template <typename... Args>
 void say(format_for<Args...> format, const Args&... args) {
     wrap_text(format_text(format, args...));
 }
 
 void say_sentence(const recollection& lore, std::string_view predicate) {
-    say("%^s %s.  ", lore.he, predicate);
+    wrap_text(race_sentence(lore.race, predicate));
 }
 
 void say_list(const recollection& lore, std::string_view lead, const phrase_list& items,
               std::string_view last_joiner) {
-    if (!items.empty()) say("%^s %s %s.  ", lore.he, lead, joined(items, last_joiner));
+    wrap_text(list_sentence(lore.race, lead, items, last_joiner));
 }
 
 void tell_feud_with_unique(const recollection& lore) {
@@ -172,23 +155,6 @@ void tell_movement(const recollection& lore) {
     say(".  ");
 }
 
-/// " evil undead creature", " natural dragon".
-std::string nature_phrase(const recollection& lore) {
-    using row = std::pair<race_flag, std::string_view>;
-    constexpr row adjectives[] = {
-        {ANIMAL, " natural"}, {EVIL, " evil"}, {GOOD, " good"}, {UNDEAD, " undead"}, {DEVIL, " infernal"}};
-    constexpr row nouns[] = {{DRAGON, " dragon"}, {DEMON, " demon"}, {GIANT, " giant"},
-                             {TROLL, " troll"},   {ORC, " orc"},     {FALLEN_ANGEL, " fallen angel"}};
-    std::string text;
-    for (const auto& [flag, adjective] : adjectives) {
-        if (lore.knows(flag)) text += adjective;
-    }
-    for (const auto& [flag, noun] : nouns) {
-        if (lore.knows(flag)) return text.append(noun);
-    }
-    return text + " creature";
-}
-
 /// "a 3rd", "an 11th".
 std::string ordinal_with_article(int level) {
     constexpr std::string_view endings[] = {"th", "st", "nd", "rd"};
@@ -200,7 +166,7 @@ std::string ordinal_with_article(int level) {
 void tell_worth(const recollection& lore) {
     if (!lore.ever_killed()) return;
     const monster_race& race = lore.race;
-    say("%s this%s", lore.knows(UNIQUE) ? "Killing" : "A kill of", nature_phrase(lore));
+    say("%s this%s", lore.knows(UNIQUE) ? "Killing" : "A kill of", nature_phrase(lore.flags));
     if (lore.knows(REBORN) && race.lore_kills > 0) say(" again");
 
     const int level = std::max(player.level, 1);
@@ -245,10 +211,10 @@ void tell_magic(const recollection& lore) {
     if (breaths.empty() && spells.empty()) return;
 
     say("%^s", lore.he);
-    if (!breaths.empty()) say(" may breathe %s", joined(breaths, " or "));
+    if (!breaths.empty()) say(" may breathe %s", join_phrases(breaths, " or "));
     if (!spells.empty()) {
         say("%s magical, casting spells%s which %s", breaths.empty() ? " is" : ", and is also",
-            lore.knows(SMART) ? " intelligently" : "", joined(spells, " or "));
+            lore.knows(SMART) ? " intelligently" : "", join_phrases(spells, " or "));
     }
     tell_casting_frequency(lore.race);
     say(".  ");
@@ -271,25 +237,13 @@ void tell_toughness(const recollection& lore) {
     }
 }
 
-void tell_traits(const recollection& lore) {
-    say_list(lore, "can", ability_phrases(lore.flags), " and ");
-    for (std::string_view trait : trait_phrases(lore.flags)) say_sentence(lore, trait);
-    say_list(lore, "is hurt by", weakness_phrases(lore.flags), " and ");
-    say_list(lore, "is immune to", immunity_phrases(lore.flags), " and ");
-    say_list(lore, "resists", resistance_phrases(lore.flags), " and ");
-    say_list(lore, "is healed by", healing_phrases(lore.flags), " and ");
-    say_list(lore, "cannot be", steadfastness_phrases(lore.flags), " or ");
-}
-
 bool alertness_is_known(const monster_race& race) {
     return race.sleep < race.lore_wake * race.lore_wake || race.lore_ignore == short_lore_limit ||
            (race.sleep == 0 && race.lore_total_kills >= 10);
 }
 
 void tell_alertness(const recollection& lore) {
-    if (!alertness_is_known(lore.race)) return;
-    say("%^s %s intruders, which %s may notice from %d feet.  ", lore.he, alertness_phrase(lore.race.sleep),
-        lore.he, lore.race.vision * feet_per_grid);
+    if (alertness_is_known(lore.race)) wrap_text(alertness_sentence(lore.race));
 }
 
 void tell_drops(const recollection& lore) {
@@ -340,9 +294,7 @@ void tell_blows(const recollection& lore) {
     }
 
     if (!blows.empty()) {
-        const char* link = blows.size() == 1 ? "," : blows.size() == 2 ? " - both of" : " - all of";
-        say("%^s can %s%s which %s does %s.  ", lore.he, joined(blows, ", and "), link, lore.he,
-            attack_rate_phrase(race.attack_rate));
+        wrap_text(blows_sentence(race, blows));
     } else if (lore.knows(NEVER_BLOW)) {
         say_sentence(lore, "has no physical attacks");
     } else {
@@ -366,7 +318,7 @@ void tell_all(const recollection& lore) {
     tell_auras_and_company(lore);
     tell_magic(lore);
     tell_toughness(lore);
-    tell_traits(lore);
+    wrap_text(trait_sentences(lore.race, lore.flags));
     tell_alertness(lore);
     tell_drops(lore);
     tell_blows(lore);

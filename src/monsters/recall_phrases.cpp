@@ -1,6 +1,11 @@
 #include "monsters/recall_phrases.h"
 
 #include <span>
+#include <utility>
+
+#include "base/text/format.h"
+#include "data/monster_race.h"
+#include "monsters/naming.h"
 
 namespace duskmoor {
 namespace {
@@ -12,12 +17,18 @@ template <typename Flag>
 struct phrase_row {
     Flag flag;
     std::string_view phrase;
+    std::string_view in_spoilers = phrase;  ///< Empty when the spoilers leave it out.
 };
 
 constexpr phrase_row<monster_spell> innate_attacks[] = {
-    {SHRIEK, "shriek for help"},       {XXX2X4, "do something"},   {XXX3X4, "do something"},
-    {BA_SHARD, "produce shard balls"}, {ARROW_1, "fire an arrow"}, {ARROW_2, "fire arrows"},
-    {ARROW_3, "fire a missile"},       {ARROW_4, "fire missiles"},
+    {SHRIEK, "shriek for help"},
+    {XXX2X4, "do something"},
+    {XXX3X4, "do something"},
+    {BA_SHARD, "produce shard balls"},
+    {ARROW_1, "fire an arrow", "fire arrows"},
+    {ARROW_2, "fire arrows"},
+    {ARROW_3, "fire a missile", "fire missiles"},
+    {ARROW_4, "fire missiles"},
 };
 
 constexpr phrase_row<monster_spell> breaths[] = {
@@ -38,8 +49,8 @@ constexpr phrase_row<monster_spell> spells_proper[] = {
     {BA_NETH, "produce nether balls"},
     {BA_WATE, "produce water balls"},
     {BA_SLIM, "produce balls of hellslime"},
-    {BA_MANA, "invoke mana storms"},
-    {BA_DARK, "invoke darkness storms"},
+    {BA_MANA, "invoke mana storms", "produce mana storms"},
+    {BA_DARK, "invoke darkness storms", "produce darkness storms"},
     {BA_CHAO, "invoke raw chaos"},
     {CAIN, "invoke the mark of Cain"},
     {DRAIN_MANA, "drain mana"},
@@ -91,11 +102,11 @@ constexpr phrase_row<monster_spell> spells_proper[] = {
     {S_DEMON, "summon a demon"},
     {S_UNDEAD, "summon an undead"},
     {S_DRAGON, "summon a dragon"},
-    {S_HI_UNDEAD, "summon Greater Undead"},
-    {S_HI_DRAGON, "summon Ancient Dragons"},
+    {S_HI_UNDEAD, "summon Greater Undead", "summon greater undead"},
+    {S_HI_DRAGON, "summon Ancient Dragons", "summon ancient dragons"},
     {S_REAVER, "summon Black Reavers"},
     {S_FALLEN, "summon fallen angels"},
-    {S_UNIQUE, "summon Unique Monsters"},
+    {S_UNIQUE, "summon Unique Monsters", "summon unique monsters"},
 };
 
 constexpr phrase_row<race_flag> abilities[] = {
@@ -122,7 +133,7 @@ constexpr phrase_row<race_flag> traits[] = {
 
 constexpr phrase_row<race_flag> weaknesses[] = {
     {HURT_ROCK, "rock remover"}, {HURT_LITE, "bright light"}, {HURT_FIRE, "fire"},
-    {HURT_COLD, "cold"},         {HURT_DARK, "darkness"},
+    {HURT_COLD, "cold"},         {HURT_DARK, "darkness", ""},
 };
 
 constexpr phrase_row<race_flag> immunities[] = {
@@ -228,10 +239,11 @@ constexpr scale_row attack_rate_scale[] = {
 };
 
 template <typename Table, typename Flags>
-phrase_list phrases_that_apply(const Table& table, const Flags& flags) {
+phrase_list phrases_that_apply(const Table& table, const Flags& flags, wording words = wording::recall) {
     phrase_list phrases;
     for (const auto& row : table) {
-        if (flags.has(row.flag)) phrases.push_back(row.phrase);
+        const std::string_view phrase = words == wording::spoiler ? row.in_spoilers : row.phrase;
+        if (flags.has(row.flag) && !phrase.empty()) phrases.push_back(phrase);
     }
     return phrases;
 }
@@ -253,40 +265,88 @@ std::string_view phrase_on_scale(std::span<const scale_row> scale, int value) {
 
 }  // namespace
 
-phrase_list innate_attack_phrases(const monster_spells& spells) {
-    return phrases_that_apply(innate_attacks, spells);
+phrase_list innate_attack_phrases(const monster_spells& spells, wording words) {
+    return phrases_that_apply(innate_attacks, spells, words);
 }
 
 phrase_list breath_phrases(const monster_spells& spells) { return phrases_that_apply(breaths, spells); }
 
-phrase_list spell_phrases(const monster_spells& spells) { return phrases_that_apply(spells_proper, spells); }
-
-phrase_list ability_phrases(const race_flags& flags) { return phrases_that_apply(abilities, flags); }
-
-phrase_list trait_phrases(const race_flags& flags) { return phrases_that_apply(traits, flags); }
-
-phrase_list weakness_phrases(const race_flags& flags) { return phrases_that_apply(weaknesses, flags); }
-
-phrase_list immunity_phrases(const race_flags& flags) { return phrases_that_apply(immunities, flags); }
-
-phrase_list resistance_phrases(const race_flags& flags) { return phrases_that_apply(resistances, flags); }
-
-phrase_list healing_phrases(const race_flags& flags) { return phrases_that_apply(healing_elements, flags); }
-
-phrase_list steadfastness_phrases(const race_flags& flags) {
-    return phrases_that_apply(steadfastness, flags);
+phrase_list spell_phrases(const monster_spells& spells, wording words) {
+    return phrases_that_apply(spells_proper, spells, words);
 }
 
-std::string_view blow_method_phrase(blow_method method) {
-    return phrase_for(blow_methods, method, "do something weird");
+std::string_view blow_method_phrase(blow_method method, wording words) {
+    return phrase_for(blow_methods, method, words == wording::spoiler ? "???" : "do something weird");
 }
 
 std::string_view blow_effect_phrase(blow_effect effect) { return phrase_for(blow_effects, effect, ""); }
 
-std::string_view alertness_phrase(int sleep) { return phrase_on_scale(alertness_scale, sleep); }
+std::string nature_phrase(const race_flags& flags) {
+    using row = std::pair<race_flag, std::string_view>;
+    constexpr row adjectives[] = {
+        {ANIMAL, " natural"}, {EVIL, " evil"}, {GOOD, " good"}, {UNDEAD, " undead"}, {DEVIL, " infernal"}};
+    constexpr row nouns[] = {{DRAGON, " dragon"}, {DEMON, " demon"}, {GIANT, " giant"},
+                             {TROLL, " troll"},   {ORC, " orc"},     {FALLEN_ANGEL, " fallen angel"}};
+    std::string text;
+    for (const auto& [flag, adjective] : adjectives) {
+        if (flags.has(flag)) text += adjective;
+    }
+    for (const auto& [flag, noun] : nouns) {
+        if (flags.has(flag)) return text.append(noun);
+    }
+    return text + " creature";
+}
 
-std::string_view attack_rate_phrase(int attack_rate) {
-    return phrase_on_scale(attack_rate_scale, attack_rate);
+int most_drops(const monster_race& race) {
+    return 8 * race.has(DROP_4D2) + 6 * race.has(DROP_3D2) + 4 * race.has(DROP_2D2) + 2 * race.has(DROP_1D2) +
+           race.has(DROP_90) + race.has(DROP_60);
+}
+
+std::string join_phrases(const phrase_list& phrases, std::string_view last_joiner) {
+    std::string text;
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        if (i > 0) text += i + 1 == phrases.size() ? last_joiner : ", ";
+        text += phrases[i];
+    }
+    return text;
+}
+
+std::string race_sentence(const monster_race& race, std::string_view predicate) {
+    return format_text("%^s %s.  ", pronouns_of(race).subject, predicate);
+}
+
+std::string list_sentence(const monster_race& race, std::string_view lead, const phrase_list& phrases,
+                          std::string_view last_joiner) {
+    if (phrases.empty()) return "";
+    return race_sentence(race, format_text("%s %s", lead, join_phrases(phrases, last_joiner)));
+}
+
+std::string trait_sentences(const monster_race& race, const race_flags& flags, wording words) {
+    const auto list = [&](std::string_view lead, const auto& table, std::string_view last_joiner = " and ") {
+        return list_sentence(race, lead, phrases_that_apply(table, flags, words), last_joiner);
+    };
+    std::string text = list("can", abilities);
+    for (std::string_view trait : phrases_that_apply(traits, flags)) text += race_sentence(race, trait);
+    text += list("is hurt by", weaknesses);
+    text += list(words == wording::spoiler ? "resists" : "is immune to", immunities);
+    text += list("resists", resistances);
+    text += list("is healed by", healing_elements);
+    return text + list("cannot be", steadfastness, " or ");
+}
+
+std::string alertness_sentence(const monster_race& race) {
+    constexpr int feet_per_grid = 10;
+    return race_sentence(race, format_text("%s intruders, which %s may notice from %d feet",
+                                           phrase_on_scale(alertness_scale, race.sleep),
+                                           pronouns_of(race).subject, race.vision * feet_per_grid));
+}
+
+std::string blows_sentence(const monster_race& race, const std::vector<std::string>& blows) {
+    const char* link = blows.size() == 1 ? "," : blows.size() == 2 ? " - both of" : " - all of";
+    return race_sentence(
+        race,
+        format_text("can %s%s which %s does %s", join_phrases({blows.begin(), blows.end()}, ", and "), link,
+                    pronouns_of(race).subject, phrase_on_scale(attack_rate_scale, race.attack_rate)));
 }
 
 }  // namespace duskmoor

@@ -113,7 +113,7 @@ TEST_F(Dispatcher, DISABLED_KeysReachTheMagicCommands) {
     expect_replies({{"m", "Use which power?"}});
 }
 
-TEST_F(Dispatcher, DISABLED_KeysReachTheScreens) {
+TEST_F(Dispatcher, KeysReachTheScreens) {
     expect_replies({
         {"C", "Florentian"},
         {"V", "You are playing Duskmoor"},
@@ -135,7 +135,7 @@ TEST_F(Dispatcher, KeysReachSavingAndRetiring) {
     expect_replies({{"\023", "Saving game"}, {"Q", "Do you really want to end it all?"}});
 }
 
-TEST_F(Dispatcher, DISABLED_KeyReachesTheDebugCommands) {
+TEST_F(Dispatcher, KeyReachesTheDebugCommands) {
     options.debug_mode = true;
     expect_replies({{"\001", "Debug Command:"}});
 }
