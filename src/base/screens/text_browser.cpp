@@ -75,11 +75,6 @@ std::string in_capitals(std::string text) {
     return text;
 }
 
-std::optional<std::string> ask_on_hint_row(std::string_view prompt, std::string_view offered) {
-    show_line(prompt, hint_row, 0);
-    return edit_text_line(offered, longest_answer);
-}
-
 /// What becomes of the browser after a key.
 enum class next_step { stay, close_file, close_all };
 
@@ -206,6 +201,11 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> ask_on_hint_row(std::string_view prompt, std::string_view offered) {
+    show_line(prompt, hint_row, 0);
+    return edit_text_line(offered, longest_answer);
+}
 
 std::string default_help_file() { return format_text("help-%s.txt", system_name); }
 

@@ -3,6 +3,7 @@
 // The pager for help files and lists. A line "***** [x] name" is hidden, and makes the key x open
 // the file of that name.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ inline constexpr std::string_view creation_help_file = "chargen.txt";
 
 /// The help file with which the help command begins.
 std::string default_help_file();
+
+/// Asks for a text on the bottom row, where a pager shows its keys.
+std::optional<std::string> ask_on_hint_row(std::string_view prompt, std::string_view offered);
 
 /// Pages through a file: with a caption the one at the path `name`, else a help or info file.
 /// False when the player left with Escape, which also closes the files that led to this one.

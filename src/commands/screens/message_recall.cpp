@@ -4,7 +4,7 @@
 #include "base/input/read_key.h"
 #include "base/message_log.h"
 #include "base/messages.h"
-#include "base/prompts.h"
+#include "base/screens/text_browser.h"
 #include "base/terminal/saved_screen.h"
 #include "base/terminal/text_output.h"
 #include "commands/screens/information.h"
@@ -16,11 +16,6 @@ constexpr int messages_per_page = 20;
 constexpr int newest_row = 21;
 constexpr int hint_row = screen_rows - 1;
 constexpr int sideways_step = screen_columns / 2;
-
-std::optional<std::string> ask_on_hint_row(std::string_view prompt, std::string_view offered) {
-    show_line(prompt, hint_row, 0);
-    return edit_text_line(offered, screen_columns);
-}
 
 class message_browser {
 public:
