@@ -50,6 +50,8 @@ void message_show(std::string_view text) {
     if (length_of(message) > longest_message) return;
     if (character_exists) message_log_add(message);
 
+    // A prompt or a heading may still stand on the row.
+    if (message_column == 0) clear_top_line();
     const std::string last_line = show_all_but_last_line(message);
     put_text_at(last_line, 0, message_column);
     message_pending = true;

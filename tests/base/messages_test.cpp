@@ -4,6 +4,7 @@
 #include "base/message_log.h"
 #include "base/options.h"
 #include "base/program_state.h"
+#include "base/terminal/text_output.h"
 #include "support/terminal_fixture.h"
 
 namespace duskmoor {
@@ -42,6 +43,15 @@ TEST_F(Messages, LongOneIsSplitAtABlankAndLoggedWhole) {
                 ElementsAre(std::string(50, 'a') + " -more-", "  " + std::string(70, 'b') + " -more-"));
     EXPECT_EQ(screen_row(0), " " + std::string(10, 'b'));
     EXPECT_THAT(messages(), ElementsAre(text));
+}
+
+TEST_F(Messages, FirstOneWipesThePromptThatItAnswers) {
+    show_line("Drop which item? ", 0, 0);
+    message_show("No!");
+    type(" ");
+    message_flush();
+
+    EXPECT_THAT(prompts_seen, ElementsAre("No! -more-"));
 }
 
 TEST_F(Messages, FlushWaitsOnlyForAnUnreadMessage) {

@@ -63,6 +63,7 @@ bool memory_terminal::shows_more() const {
 int memory_terminal::control(term_control code, int value) {
     if (code == term_control::bell) ++bells_rung;
     if (code == term_control::delay) milliseconds_delayed += value;
+    if (code == term_control::process_events && value == 0 && on_poll) on_poll();
     if (code == term_control::process_events && value != 0) {
         for (const char key : next_press()) term_enqueue_key(key);
     }

@@ -42,6 +42,9 @@ public:
     /// Called each time the game waits, before it gets its key.
     std::function<void()> on_wait;
 
+    /// Called each time the game looks for a key without waiting.
+    std::function<void()> on_poll;
+
     /// Whether a "-more-" on the top row is dismissed without using up a key.
     bool dismisses_more = false;
 

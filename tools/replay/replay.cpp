@@ -4,12 +4,12 @@
 // When they are used up, the screen is printed, followed by a line "--". Nothing is saved at the end
 // of the input. The same seed and keys always give the same screens.
 
-#include <charconv>
 #include <iostream>
 
 #include "base/exits.h"
 #include "base/input/key_notation.h"
 #include "base/lib_paths.h"
+#include "headless/arguments.h"
 #include "headless/game_driver.h"
 #include "headless/temporary_lib.h"
 
@@ -22,11 +22,6 @@ struct replay_settings {
     std::string savefile;
 };
 
-bool read_seed(std::string_view text, std::uint32_t& seed) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
-    return error == std::errc{} && end == text.end();
-}
-
 std::optional<replay_settings> read_arguments(std::span<char*> arguments) {
     replay_settings settings;
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
@@ -35,7 +30,7 @@ std::optional<replay_settings> read_arguments(std::span<char*> arguments) {
             settings.lib = arguments[1];
         } else if (name == "--open") {
             settings.savefile = arguments[1];
-        } else if (name != "--seed" || !read_seed(arguments[1], settings.seed)) {
+        } else if (name != "--seed" || !read_number(arguments[1], settings.seed)) {
             return std::nullopt;
         }
     }
