@@ -6,6 +6,7 @@
 #include "magic/random_artefact.h"
 #include "objects/creation.h"
 #include "objects/naming.h"
+#include "player/pending_work.h"
 #include "support/dungeon_fixture.h"
 
 namespace duskmoor {
@@ -43,6 +44,19 @@ TEST_F(ItemEffects, EnchantmentIsSureAtZeroAndHopelessAtFifteen) {
     EXPECT_FALSE(enchant_item_pluses(dagger, 500, item_plus::to_damage));
     EXPECT_EQ(dagger.to_h, 1);
     EXPECT_EQ(dagger.to_d, 15);
+}
+
+TEST_F(ItemEffects, IdentifyingEverythingShowsTheBonusOfWhatIsWorn) {
+    object robe = make_object({object_type::soft_armour, 2});
+    robe.to_a = 7;
+    equip(robe, slot::body);
+    request(UPDATE_BONUSES);
+    perform_pending_updates();
+    const int shown_before = player.shown_to_a;
+
+    identify_all_carried();
+    perform_pending_updates();
+    EXPECT_EQ(player.shown_to_a, shown_before + 7);
 }
 
 TEST_F(ItemEffects, CursesYieldByTheirStrength) {

@@ -13,7 +13,9 @@
 #include "player/targeting.h"
 #include "soak/play.h"
 #include "soak/robot.h"
+#include "world/game_state.h"
 #include "world/grid.h"
+#include "world/quests.h"
 
 namespace duskmoor {
 namespace {
@@ -57,6 +59,12 @@ void try_out(robot& bot, std::optional<item_ref> item) {
     }
 }
 
+/// Steering the cursor there would take a hundred keys.
+void target_place(position at) {
+    target_monster = location_target;
+    target_position = at;
+}
+
 bool is_landmark(position at) {
     const terrain what = feature_at(at);
     return is_stairs(what) || is_shop_entrance(what) || is_pattern(what) || is_any_trap(what) ||
@@ -90,9 +98,7 @@ void jump_to_a_level(robot& bot) {
 void leap_to_a_landmark(robot& bot) {
     const std::optional<position> landmark = find_grid(bot, is_landmark);
     if (!landmark) return;
-    // Steering the cursor there would take a hundred keys.
-    target_monster = location_target;
-    target_position = *landmark;
+    target_place(*landmark);
     bot.command(debug("b"));
     walk_to(bot, [&](position at) { return at == *landmark; });
     if (is_shop_entrance(feature_at(player_position()))) bot.command("_");
@@ -129,6 +135,32 @@ void summon_and_fight(robot& bot) {
     if (bot.mood.one_in(3)) summon(bot, "N");
     if (bot.mood.one_in(3)) bot.command(debug("p"));
     bot.mood.one_in(2) ? fight(bot) : use_something(bot);
+}
+
+void overfill_the_level(robot& bot) {
+    if (!bot.mood.one_in(4)) return;
+    const char filling = bot.mood.key_of("sgH");
+    for (int heaps = 0; heaps < 8; ++heaps) {
+        bot.command(60, debug({&filling, 1}));
+        bot.command(debug("t"));
+    }
+}
+
+void hunt_a_guardian(robot& bot) {
+    if (victory_flag) return bot.command("Qy");
+    const quest task = bot.mood.pick(quest_table);
+    if (task.level == 0) return;
+    if (current_depth != task.level) bot.command(debug(format_text("j%d\r", task.level)));
+
+    for (int rounds = 0; rounds < 3; ++rounds) {
+        for (const monster& creature : live_monsters()) {
+            if (creature.race != task.race) continue;
+            target_place(creature.at());
+            bot.command(debug(rounds == 0 ? "b" : "z5"));
+            break;
+        }
+        fight(bot);
+    }
 }
 
 void tempt_fate(robot& bot) {

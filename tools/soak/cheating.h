@@ -14,6 +14,8 @@ void conjure_and_use_item(robot& bot);
 void conjure_and_use_artefact(robot& bot);
 void practise_magic(robot& bot);
 void summon_and_fight(robot& bot);
+void overfill_the_level(robot& bot);
+void hunt_a_guardian(robot& bot);
 void tempt_fate(robot& bot);
 void try_any_debug_command(robot& bot);
 

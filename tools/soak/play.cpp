@@ -196,6 +196,7 @@ void open_a_screen(robot& bot) {
 
 void flip_an_option(robot& bot) {
     const option_entry option = bot.mood.pick(option_table());
+    if (option.page == option_page::startup) return;
     bot.command(format_text("\"%c:%s\r", option.value() ? 'X' : 'Y', option.name));
 }
 

@@ -87,6 +87,14 @@ std::string type_line(situation& now) {
     return std::string(now.mood.pick(lines)) + key::enter;
 }
 
+std::string type_preference(situation& now) {
+    constexpr std::string_view lines[] = {
+        "R:1:0x83/0x85", "K:4:1/33",    "F:1:2/46",   "U:75:3/33",
+        "E:75:4",        "V:1:0:9:9:9", "%:pref.prf", "?:[IOR [EQU $CLASS Mage] 1]",
+        "A:;6",          "P:~",         "C:0:~",      ""};
+    return std::string(now.mood.pick(lines)) + key::enter;
+}
+
 std::string haggle(situation& now) {
     if (now.mood.one_in(4)) return {key::escape};
     return now.mood.one_in(2) ? now.mood.key_of("+-") + type_number(now) : type_number(now);
@@ -116,6 +124,7 @@ constexpr known_prompt known_prompts[] = {
     {"offer?", haggle},
     {"you ask?", haggle},
     {"Inscription:", type_line},
+    {"Pref: ", type_preference},
     {"File name", type_line},
     {"Expression", type_line},
     {"call the artefact", type_line},

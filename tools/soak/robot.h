@@ -41,6 +41,9 @@ public:
     /// Whether each key is printed with the top row that it answers.
     bool traces = false;
 
+    /// Whether it has typed figures into the object editor.
+    bool has_tweaked_an_object = false;
+
 private:
     void note(char key);
     void interrupt_now_and_then();

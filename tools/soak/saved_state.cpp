@@ -59,6 +59,11 @@ void describe_character(line_list& lines) {
         lines.push_back("timed" + numbers(effect, effect == timed::incorporeal ? player.is(effect)
                                                                                : player.timed[effect]));
     }
+    // These are not saved but worked out anew, so they also show a recalculation that nobody asked for.
+    lines.push_back("bonuses" +
+                    numbers(player.ac, player.to_a, player.to_h, player.to_d, player.blows, player.shown_to_a,
+                            player.light_radius) +
+                    numbers_in(player.stat_use) + numbers_in(player.abilities));
     lines.push_back("corruptions" + numbers_in(player.corruptions));
     lines.push_back("spells" + numbers_in(spells_learned | spells_forgotten) + " worked" +
                     numbers_in(spells_worked));

@@ -9,14 +9,18 @@
 #include "base/savefile_path.h"
 #include "headless/creation_keys.h"
 #include "headless/temporary_lib.h"
+#include "monsters/monster_list.h"
+#include "objects/object_list.h"
 #include "player/creation/identity.h"
 #include "player/pending_work.h"
 #include "soak/cheating.h"
 #include "soak/consistency.h"
 #include "soak/play.h"
+#include "soak/rarities.h"
 #include "soak/robot.h"
 #include "soak/saved_state.h"
 #include "world/game_state.h"
+#include "world/map_display.h"
 
 namespace duskmoor {
 namespace {
@@ -60,6 +64,14 @@ constexpr pursuit pursuits[] = {
     {6, conjure_and_use_artefact, true},
     {10, practise_magic, true},
     {8, summon_and_fight, true},
+    {1, overfill_the_level, true},
+    {1, hunt_a_guardian, true},
+    {1, walk_a_pattern, true},
+    {8, try_a_random_artefact, true},
+    {1, mix_by_a_recipe, true},
+    {2, fumble_spells, true},
+    {1, reach_a_feast_day, true},
+    {1, change_hidden_settings, true},
     {5, tempt_fate, true},
     {6, try_any_debug_command, true},
 };
@@ -133,8 +145,18 @@ void begin(const soak_table& table, robot& bot) {
     if (!saved_state.empty()) check_saved_state(saved_state);
 }
 
+/// A list that is nearly full is thinned out before a loaded character has a turn, and loading mends
+/// the impossible things that the object editor can make.
+bool should_load_unchanged(const robot& bot) {
+    return object_count < object_list_size * 7 / 8 && live_monster_count < monster_list_size * 7 / 8 &&
+           !bot.has_tweaked_an_object;
+}
+
 void save_and_leave(const soak_table& table, robot& bot) {
-    const std::string state = describe_saved_state();
+    // Loading tidies the pack.
+    request(NOTICE_COMBINE, NOTICE_REORDER);
+    bot.command(" ");
+    const std::string state = should_load_unchanged(bot) ? describe_saved_state() : "";
     try {
         bot.command(std::string{key::control('X')});
     } catch (const sitting_over&) {
@@ -160,6 +182,8 @@ void play_sitting(const soak_table& table) {
     bot.traces = table.traces;
     std::list<memory_terminal> subwindows;
     open_subwindows(subwindows, bot.mood);
+    if (bot.mood.one_in(6)) graphics_mode_in_use = bot.mood.between(1, 2);
+    if (bot.mood.one_in(6)) scatter_bones(bot);
 
     try {
         begin(table, bot);

@@ -256,7 +256,7 @@ bool fully_know_chosen_item() {
 
 void identify_all_carried() {
     for (object& item : carried_items()) identify(item);
-    request(WINDOW_PACK, WINDOW_GEAR, WINDOW_CHARACTER);
+    request(items_changed);
 }
 
 bool turn_item_to_gold() {
