@@ -38,6 +38,7 @@ std::string memory_terminal::keys_left() const {
 
 std::string memory_terminal::row(int y) const {
     std::string symbols;
+    symbols.reserve(window.width);
     for (int x = 0; x < window.width; ++x) symbols += cell(x, y).symbol == '\0' ? ' ' : cell(x, y).symbol;
     symbols.erase(symbols.find_last_not_of(' ') + 1);
     return symbols;
@@ -57,7 +58,7 @@ std::string memory_terminal::row_colours(int y) const {
 
 bool memory_terminal::shows_more() const {
     const term_cursor cursor = window.wanted.cursor;
-    return cursor.y == 0 && row(0).substr(0, cursor.x).ends_with("-more-");
+    return cursor.y == 0 && std::string_view(row(0)).substr(0, cursor.x).ends_with("-more-");
 }
 
 int memory_terminal::control(term_control code, int value) {

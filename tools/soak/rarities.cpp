@@ -73,10 +73,15 @@ void mix_by_a_recipe(robot& bot) {
 }
 
 void fumble_spells(robot& bot) {
-    for (int tries = 0; tries < 4; ++tries) {
+    constexpr int last_volume = 3;
+
+    // The worst mishaps come with the last spells of Chaos.
+    const kind_index book = first_kind_of(object_type::chaos_book, last_volume);
+    const bool courts_chaos = player.has(realm_id::chaos);
+    for (int tries = 0; tries < (courts_chaos ? 12 : 3); ++tries) {
         // Whoever lacks the mana is almost sure to fail.
         player.mana = 0;
-        cast_spell(bot);
+        courts_chaos ? bot.command("m", {put_in_pack(init_object_from_kind(book))}) : cast_spell(bot);
     }
 }
 

@@ -63,7 +63,8 @@ void robot::interrupt_now_and_then() {
 
 void robot::press(char key) {
     if (game_.has_quit() || !record_.has_keys_left()) throw sitting_over{};
-    if (key::is_enter(key) && screen_.row(0).starts_with("Enter new '")) has_tweaked_an_object = true;
+    if (key == 'A' || key::is_enter(key))
+        has_forced_figures |= screen_.row(0).starts_with(key == 'A' ? "Debug Command" : "Enter new '");
     note(key);
     polls_until_interruption_ = mood.between(10, most_polls_waited);
     wind_watchdog();

@@ -41,8 +41,9 @@ public:
     /// Whether each key is printed with the top row that it answers.
     bool traces = false;
 
-    /// Whether it has typed figures into the object editor.
-    bool has_tweaked_an_object = false;
+    /// Whether it has tweaked an object or taken the ultimate kit, which leave things for a load to put
+    /// right.
+    bool has_forced_figures = false;
 
 private:
     void note(char key);

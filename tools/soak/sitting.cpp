@@ -4,6 +4,7 @@
 
 #include "base/input/keys.h"
 #include "base/input/macros.h"
+#include "base/inscriptions.h"
 #include "base/option_table.h"
 #include "base/paths.h"
 #include "base/savefile_path.h"
@@ -77,11 +78,15 @@ constexpr pursuit pursuits[] = {
 };
 
 const pursuit& choose_pursuit(whim& mood, bool may_cheat) {
-    std::vector<const pursuit*> lots;
-    for (const pursuit& each : pursuits) {
-        if (may_cheat || !each.cheats) lots.insert(lots.end(), each.weight, &each);
-    }
-    return *mood.pick(lots);
+    const auto weight_of = [may_cheat](const pursuit& each) {
+        return may_cheat || !each.cheats ? each.weight : 0;
+    };
+    int total = 0;
+    for (const pursuit& each : pursuits) total += weight_of(each);
+
+    const pursuit* chosen = pursuits;
+    for (int lot = mood.below(total); lot >= weight_of(*chosen); ++chosen) lot -= weight_of(*chosen);
+    return *chosen;
 }
 
 character_plan any_character(whim& mood) {
@@ -145,11 +150,15 @@ void begin(const soak_table& table, robot& bot) {
     if (!saved_state.empty()) check_saved_state(saved_state);
 }
 
-/// A list that is nearly full is thinned out before a loaded character has a turn, and loading mends
-/// the impossible things that the object editor can make.
+/// Whether a load has no reason to change anything.
 bool should_load_unchanged(const robot& bot) {
+    // An empty inscription comes back as none, and the item may then join another stack.
+    for (const object& item : pack_items()) {
+        if (item.inscription != 0 && inscription_text(item.inscription).empty()) return false;
+    }
+    // A list that is nearly full is thinned out before a loaded character has a turn.
     return object_count < object_list_size * 7 / 8 && live_monster_count < monster_list_size * 7 / 8 &&
-           !bot.has_tweaked_an_object;
+           !bot.has_forced_figures;
 }
 
 void save_and_leave(const soak_table& table, robot& bot) {
