@@ -184,8 +184,10 @@ void check_character() {
     expect_range("food", player.food, 0, unlimited);
     for (const int counter : player.timed) expect_range("a timed effect", counter, 0, unlimited);
     for (const stat_id stat : all_stats) {
-        expect_range("a stat's maximum", player.stat_max[stat], lowest_stat, highest_natural_stat);
-        expect_range("a stat", player.stat_cur[stat], lowest_stat, player.stat_max[stat]);
+        // The point buy may leave a natural stat beyond either end of the usual scale.
+        expect_range("a stat", player.stat_cur[stat], -unlimited,
+                     std::max(player.stat_max[stat], lowest_stat));
+        expect_range("a stat in use", player.stat_use[stat], lowest_stat, unlimited);
     }
 }
 

@@ -152,9 +152,11 @@ void begin(const soak_table& table, robot& bot) {
 
 /// Whether a load has no reason to change anything.
 bool should_load_unchanged(const robot& bot) {
-    // An empty inscription comes back as none, and the item may then join another stack.
-    for (const object& item : pack_items()) {
+    for (const object& item : carried_items()) {
+        // An empty inscription comes back as none, and the item may then join another stack.
         if (item.inscription != 0 && inscription_text(item.inscription).empty()) return false;
+        // An artefact that a curse has ruined comes back with the weight of its kind.
+        if (!item.is_fixed_artefact() && item.wgt != item.kind_record().wgt) return false;
     }
     // A list that is nearly full is thinned out before a loaded character has a turn.
     return object_count < object_list_size * 7 / 8 && live_monster_count < monster_list_size * 7 / 8 &&
