@@ -25,7 +25,7 @@ FrontEnd::~FrontEnd() { front_end_release(); }
 void FrontEnd::start(std::string_view ini) {
     if (!ini.empty()) lib.write("game/duskmoor.INI", ini);
     front_end_start(screen);
-    screen.pump_all();
+    screen.pump_all_messages();
 }
 
 std::optional<int> FrontEnd::exit_status_of(const std::function<void()>& action) {
@@ -40,7 +40,7 @@ std::optional<int> FrontEnd::exit_status_of(const std::function<void()>& action)
 
 void FrontEnd::tell(int index, const window_message& message) {
     window(index).post(message);
-    screen.pump_all();
+    screen.pump_all_messages();
 }
 
 menu_item_state FrontEnd::item(menu_id first, int member) {

@@ -34,7 +34,7 @@ TEST_F(FrontEnd, ResizingChangesTheTerminalWithinItsLimits) {
     start();
     const auto cells_after = [&](int index, pixel_size client) {
         window(index).drag_to(client);
-        screen.pump_all();
+        screen.pump_all_messages();
         return std::pair(term_table[index]->width, term_table[index]->height);
     };
 
@@ -57,10 +57,10 @@ TEST_F(FrontEnd, SubWindowsFollowTheMainWindow) {
     EXPECT_EQ(item(menu_id::font, 2), grayed);
 
     window().set_minimised(true);
-    screen.pump_all();
+    screen.pump_all_messages();
     EXPECT_FALSE(window(1).visible);
     window().set_minimised(false);
-    screen.pump_all();
+    screen.pump_all_messages();
     EXPECT_TRUE(window(1).visible);
     EXPECT_FALSE(window(2).visible);
 

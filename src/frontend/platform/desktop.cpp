@@ -35,13 +35,13 @@ void desktop_window::report_size(pixel_size client, bool minimised) {
     invalidate();
 }
 
-void desktop::pump_one(bool wait) {
+void desktop::pump_one_message(bool wait) {
     if (queue_.empty()) collect_events(false);
     while (wait && queue_.empty()) collect_events(true);
     if (!queue_.empty()) deliver_first();
 }
 
-void desktop::pump_all() {
+void desktop::pump_all_messages() {
     collect_events(false);
     while (!queue_.empty()) deliver_first();
 }

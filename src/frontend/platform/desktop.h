@@ -2,10 +2,10 @@
 
 // All that the front end needs of a windowing system.
 //
-// Events wait in one queue and reach a window's procedure only from `pump_one` and `pump_all`, never
-// from inside the system's own code. So a procedure may run a whole game or end the process, and none
-// is interrupted by the effects of creating, showing or sizing a window. `menu_opening` alone cannot
-// wait, and is delivered at once.
+// Events wait in one queue and reach a window's procedure only from `pump_one_message` and
+// `pump_all_messages`, never from inside the system's own code. So a procedure may run a whole game or end
+// the process, and none is interrupted by the effects of creating, showing or sizing a window. `menu_opening`
+// alone cannot wait, and is delivered at once.
 
 #include <deque>
 #include <memory>
@@ -126,10 +126,10 @@ public:
     desktop& operator=(const desktop&) = delete;
 
     /// Delivers one message. Without `wait` it returns at once when there is none.
-    void pump_one(bool wait);
+    void pump_one_message(bool wait);
 
     /// Delivers every message that is waiting.
-    void pump_all();
+    void pump_all_messages();
 
     /// Null when the window cannot be made.
     virtual std::unique_ptr<desktop_window> create_window(const window_description& description) = 0;

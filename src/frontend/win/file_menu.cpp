@@ -19,11 +19,11 @@ namespace {
 bool character_in_play() { return game_started && character_exists; }
 
 /// Tells the player why not, if not.
-bool may_start_game(std::string_view verb) {
+bool may_start_game(std::string_view while_playing) {
     if (!frontend_ready) {
         error_print("You cannot do that yet...");
     } else if (game_started) {
-        error_print_formatted("You can't %s a new game while you're still playing!", verb);
+        error_print(while_playing);
     }
     return frontend_ready && !game_started;
 }
@@ -59,11 +59,11 @@ bool can_exit_now() { return !character_in_play() || waiting_for_command; }
 void refuse_for_now() { error_print("You may not do that right now."); }
 
 void new_game_chosen() {
-    if (may_start_game("start")) start_game(true);
+    if (may_start_game("You can't start a new game while you're still playing!")) start_game(true);
 }
 
 void open_game_chosen() {
-    if (!may_start_game("open")) return;
+    if (!may_start_game("You can't open a new game while you're still playing!")) return;
     const auto path = host->ask_for_file({.owner = main_window().window.get(),
                                           .filter_name = "Save Files (*.)",
                                           .pattern = "*",

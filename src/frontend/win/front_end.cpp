@@ -116,7 +116,7 @@ void front_end_start(desktop& screen) {
     colours_initialise();
     open_windows();
     palette_build();
-    host->pump_all();
+    host->pump_all_messages();
 
     install_exit_hooks(error_hook_final, quit_hook_final);
     system_name = "win";
@@ -131,7 +131,7 @@ void front_end_run(std::string_view savefile) {
     if (!savefile.empty()) play_savefile(savefile);
     show_line("[Choose 'New' or 'Open' from the 'File' menu]", hint_row, hint_column);
     term_refresh();
-    while (true) host->pump_one(true);
+    while (true) host->pump_one_message(true);
 }
 
 void front_end_release() {

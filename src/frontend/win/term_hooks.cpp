@@ -27,11 +27,11 @@ int window_hook_user(int) { return handled; }
 
 int window_hook_control(term_control code, int value) {
     switch (code) {
-        case term_control::process_events: host->pump_one(value != 0); break;
-        case term_control::discard_events: host->pump_all(); break;
+        case term_control::process_events: host->pump_one_message(value != 0); break;
+        case term_control::discard_events: host->pump_all_messages(); break;
         case term_control::clear_window: clear_all_cells(); break;
         case term_control::bell: host->beep(); break;
-        case term_control::idle: host->pump_one(false); break;
+        case term_control::idle: host->pump_one_message(false); break;
         case term_control::settings_changed: settings_apply(); break;
         case term_control::delay:
             if (value > 0) host->sleep(value);

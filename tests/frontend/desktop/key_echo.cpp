@@ -37,5 +37,5 @@ int main() {
     const auto window = screen->create_window({.title = "Keys", .menu = main_menu(), .procedure = procedure});
     window->set_client_size({400, 100}, {});
     window->set_visible(true);
-    while (!done) screen->pump_one(true);
+    while (!done) screen->pump_one_message(true);
 }
