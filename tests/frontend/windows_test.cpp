@@ -127,7 +127,6 @@ TEST_F(FrontEnd, FontAndCellSizeAreChangedFromTheMenu) {
 }
 
 TEST_F(FrontEnd, PriorityAndHelp) {
-    lib.remove("xtra/help");
     start();
     choose(menu_id::low_priority);
     EXPECT_TRUE(screen.runs_at_low_priority);
