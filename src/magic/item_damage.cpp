@@ -1,5 +1,7 @@
 #include "magic/item_damage.h"
 
+#include <array>
+
 #include "base/messages.h"
 #include "magic/projection/potion_shatter.h"
 #include "objects/inventory.h"

@@ -1,5 +1,7 @@
 #include "magic/player_damage.h"
 
+#include <algorithm>
+
 #include "base/messages.h"
 #include "base/options.h"
 #include "base/prompts.h"
@@ -14,6 +16,7 @@
 namespace duskmoor {
 namespace {
 
+/// Invulnerability does nothing against this much.
 constexpr int irresistible_damage = 9000;
 
 /// The savefile keeps hit points in 16 bits.
@@ -89,7 +92,17 @@ void damage_player(int damage, std::string_view killer) {
     player.hp = std::max(player.hp - damage, lowest_hit_points);
     request(REDRAW_HP, WINDOW_CHARACTER);
     if (shielded) message_show("The attack penetrates your shield of invulnerability!");
-    player.hp < 0 ? die(killer) : warn_of_low_hit_points(hit_points_before);
+    if (player.hp < 0) {
+        die(killer);
+    } else {
+        warn_of_low_hit_points(hit_points_before);
+    }
+}
+
+bool player_saves() {
+    const bool saved = percent_chance(player.skill_save);
+    if (saved) message_show("You resist the effects!");
+    return saved;
 }
 
 void acid_hits_player(int damage, std::string_view killer) { element_hits_player(acid, damage, killer); }

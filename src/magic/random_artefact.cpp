@@ -146,10 +146,12 @@ void trace_theme() {
 }
 
 void refuse_to_forge(const object& item, std::string_view name) {
-    const bool several = item.number > 1;
-    const std::string what =
-        format_text(table_format{several ? "%ss" : "an %s"}, item.is_artefact() ? "artefact" : "ego item");
-    message_show_formatted("The %s %s already %s!", name, several ? "are" : "is", what);
+    const std::string_view what = item.is_artefact() ? "artefact" : "ego item";
+    if (item.number > 1) {
+        message_show_formatted("The %s are already %ss!", name, what);
+    } else {
+        message_show_formatted("The %s is already an %s!", name, what);
+    }
     report_failed_enchantment();
 }
 
@@ -172,8 +174,11 @@ void create_artefact(object& item, artefact_maker maker) {
         pick_artefact_activation(item);
     }
 
-    maker == artefact_maker::player ? let_player_name(item)
-                                    : give_name(item, pick_artefact_name(item, cursed, rating));
+    if (maker == artefact_maker::player) {
+        let_player_name(item);
+    } else {
+        give_name(item, pick_artefact_name(item, cursed, rating));
+    }
     if (options.debug_xtra) trace_theme();
     request(WINDOW_PACK, WINDOW_GEAR);
 }

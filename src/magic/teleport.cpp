@@ -1,6 +1,6 @@
 #include "magic/teleport.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "base/messages.h"
 #include "base/random/chance.h"
@@ -12,45 +12,18 @@
 #include "player/panel.h"
 #include "player/pending_work.h"
 #include "world/game_state.h"
-#include "world/geometry.h"
 #include "world/grid.h"
+#include "world/landing.h"
 #include "world/level.h"
 #include "world/level_change.h"
 #include "world/map_display.h"
-#include "world/quests.h"
+#include "world/traps_and_doors.h"
 
 namespace duskmoor {
 namespace {
 
-constexpr int longest_teleport = 200;
-constexpr int tries_per_reach = 500;
-constexpr int most_widenings = 499;
-
-/// A random grid from `least` to `most` away from `centre`, which may lie outside the level.
-position random_grid_around(position centre, int least, int most) {
-    while (true) {
-        const int y = random_near(centre.y, most);
-        const int x = random_near(centre.x, most);
-        const int distance = grid_distance(centre, {y, x});
-        if (distance >= least && distance <= most) return {y, x};
-    }
-}
-
-/// Looks for a grid at about `distance`, then both nearer and farther.
-template <typename Test>
-std::optional<position> find_landing(position centre, int distance, Test suits) {
-    int most = std::clamp(distance, 0, longest_teleport);
-    int least = most / 2;
-    for (int widening = 0; widening < most_widenings; ++widening) {
-        for (int attempt = 0; attempt < tries_per_reach; ++attempt) {
-            const position at = random_grid_around(centre, least, most);
-            if (fully_inside_level(at) && suits(at)) return at;
-        }
-        most = std::min(most * 2, longest_teleport);
-        least /= 2;
-    }
-    return std::nullopt;
-}
+constexpr int teleport_passes = 499;
+constexpr int polymorph_tries = 1000;
 
 bool has_bare_floor(const rectangle& area) {
     for (const position at : grids_in(area)) {
@@ -77,7 +50,7 @@ void teleport_monster_around(monster& traveller, position centre, int distance) 
     const auto suits = [&](position at) {
         return grid_free_for_race(at, traveller.race) && !grid_is_warded(at);
     };
-    const std::optional<position> landing = find_landing(centre, distance, suits);
+    const std::optional<position> landing = find_landing(centre, distance, teleport_passes, suits);
     if (!landing) return;
     sound_request(sound::teleport_monster);
     move_monster_to(traveller, *landing);
@@ -106,8 +79,9 @@ void show_player_arrival() {
 void draw_followers_from(position origin) {
     for (int x = origin.x - 1; x <= origin.x + 1; ++x) {
         for (int y = origin.y - 1; y <= origin.y + 1; ++y) {
-            monster* const neighbour = inside_level({y, x}) ? monster_at({y, x}) : nullptr;
-            if (!neighbour || neighbour->sleep > 0) continue;
+            // Whoever stands on the origin has followed already.
+            monster* const neighbour = monster_at({y, x});
+            if (!neighbour || neighbour->at() == origin || neighbour->sleep > 0) continue;
             const monster_race& race = race_of(*neighbour);
             if (race.has(monster_spell::TPORT) && !race.has(race_flag::RES_TELE))
                 monster_follows_teleport(*neighbour);
@@ -137,7 +111,7 @@ void teleport_player_by_distance(int distance) {
     const auto suits = [](position at) {
         return grid_is_bare_floor(at) && !cell_at(at).has(grid_flag::vault);
     };
-    const std::optional<position> landing = find_landing(origin, distance, suits);
+    const std::optional<position> landing = find_landing(origin, distance, teleport_passes, suits);
     if (!landing) return;
     whisk_player_to(*landing);
     draw_followers_from(origin);
@@ -154,8 +128,7 @@ void teleport_player_near_grid(position goal) {
 
 void teleport_to_adjacent_level() {
     if (player_is_anchored()) return;
-    const bool way_down_barred =
-        !in_town() && (depth_has_quest(current_depth) || current_depth >= bottom_depth);
+    const bool way_down_barred = way_down_is_barred();
     if (in_town() || (!way_down_barred && !percent_chance(50)))
         return fall_through_level("You sink through the floor.", 1);
     fall_through_level("You rise up through the ceiling.", -1);
@@ -197,7 +170,7 @@ race_index choose_polymorph_race(race_index original) {
     const int lowest = race.level - polymorph_reach();
     const int highest = race.level + polymorph_reach();
     int level = race.level;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
+    for (int attempt = 0; attempt < polymorph_tries; ++attempt) {
         const race_index drawn = choose_race_for_level((level + current_depth) / 2 + 5);
         if (drawn == 0) break;
         level = monster_race_table[drawn].level;

@@ -1,11 +1,13 @@
 #include <set>
 
 #include "base/inscriptions.h"
+#include "base/options.h"
 #include "magic/effects/item_magic.h"
 #include "magic/effects/self_knowledge.h"
 #include "magic/random_artefact.h"
 #include "objects/creation.h"
 #include "objects/naming.h"
+#include "objects/squelch.h"
 #include "player/pending_work.h"
 #include "support/dungeon_fixture.h"
 
@@ -116,7 +118,20 @@ TEST_F(ItemEffects, RandomArtefactsAreAllNamedAndSound) {
     EXPECT_FALSE(activations.contains(47) || activations.contains(48));
 }
 
+TEST_F(ItemEffects, ArtefactIsNamedEvenWhenNoMoreTextsCanBeStored) {
+    reserve_fallback_artefact_name();
+    for (int i = 0; inscription_intern(std::to_string(i)) != 0; ++i) {
+    }
+    object dagger = daggers(1);
+    type(" Thorn\r");
+    create_artefact(dagger, artefact_maker::player);
+    EXPECT_EQ(inscription_text(dagger.artefact_name), "of the Nameless");
+}
+
 TEST_F(ItemEffects, ForgingLeavesOneNamedWeapon) {
+    options.sanity_store = options.sanity_price = false;
+    options.sanity_speed = options.sanity_telepathy = options.sanity_immune = false;
+    squelch_levels[squelch_category::weapons] = squelch_level::keep_artefacts;
     const object& stack = put_in_pack(daggers(3));
     type("a %s\r");
     EXPECT_TRUE(forge_artefact_from_weapon());

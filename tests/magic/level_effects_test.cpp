@@ -9,6 +9,8 @@
 #include "magic/projection/aimed.h"
 #include "magic/projection/nearby.h"
 #include "magic/teleport.h"
+#include "monsters/creation.h"
+#include "monsters/race_choice.h"
 #include "objects/creation.h"
 #include "objects/object_list.h"
 #include "support/dungeon_fixture.h"
@@ -33,6 +35,11 @@ protected:
             }
         }
         for (monster& creature : live_monsters()) EXPECT_EQ(monster_at(creature.at()), &creature);
+        int objects_in_piles = 0;
+        for (const position at : grids_in(level_bounds())) objects_in_piles += objects_at(at).size();
+        for (monster& creature : live_monsters())
+            objects_in_piles += objects_carried_by(index_of(creature)).size();
+        EXPECT_EQ(objects_in_piles, object_count);
         EXPECT_TRUE(fully_inside_level(player_position()));
         EXPECT_EQ(monster_at(player_position()), nullptr);
     }
@@ -104,6 +111,33 @@ TEST_F(LevelEffects, EveryAreaEffectWorksInTheCorners) {
             move_player_to(corner);
             for (const position at : {position{2, 2}, position{19, 28}}) place_monster('a', at);
             effect();
+            expect_sound_level();
+        }
+    }
+}
+
+TEST_F(LevelEffects, EveryEffectLeavesACrowdSound) {
+    use_shipped_data();
+    current_depth = 40;
+    for (int number = 0; number < effect_type_count; ++number) {
+        SCOPED_TRACE(number);
+        draw_hall(11, 11);
+        for (const position at : neighbours(player_position())) {
+            create_monster_at(at, choose_race_for_level(current_depth), {.ally = one_in(3)});
+            for (const potion contents : {potion::detonation, potion::death, potion::restore_mana})
+                put_on_floor(make_object(contents), at);
+        }
+        const monster_handle caster(place_monster('a', {3, 3}));
+        for (const projection_source source :
+             {projection_source::monster_in(index_of(*caster)), projection_source::the_player(),
+              projection_source::no_caster()}) {
+            player.update_flags = {};
+            player.hp = player.max_hp = 30000;
+            cast_projection({.source = source,
+                             .target = player_position(),
+                             .type = static_cast<effect_type>(number),
+                             .damage = 150,
+                             .radius = 3});
             expect_sound_level();
         }
     }

@@ -8,6 +8,7 @@
 #include "player/pending_work.h"
 #include "support/dungeon_fixture.h"
 #include "world/game_state.h"
+#include "world/tracking.h"
 
 namespace duskmoor {
 namespace {
@@ -101,6 +102,16 @@ TEST_F(MonsterTarget, OnlyThePlayerCanSlayAGuardian) {
     EXPECT_FALSE(is_alive('a'));
 }
 
+TEST_F(MonsterTarget, SlainMonsterLeavesItsGridAndItsLoreUpToDate) {
+    set_recall_race(new_imp("").race);
+    run_pending_work();
+    const std::string map_before = screen_row(2);
+    strike(effect_type::mana, 900, projection_source::no_caster());
+    EXPECT_EQ(last_message(), "The imp dies.");
+    EXPECT_NE(screen_row(2), map_before);
+    EXPECT_TRUE(player.window_flags.has(WINDOW_MONSTER_RECALL));
+}
+
 TEST_F(MonsterTarget, HealingAnUnseenMonsterCausesNoPain) {
     new_imp("F:INVISIBLE");
     const auto before = messages();
@@ -169,6 +180,39 @@ TEST_F(PlayerTarget, ResistancesCutTheDamage) {
         player.abilities = worn;
         EXPECT_THAT(loss_from(type, 84), AllOf(Ge(least), Le(most))) << to_int(type);
     }
+}
+
+TEST_F(PlayerTarget, OnlyTheBlindAreToldWhatHitThem) {
+    loss_from(effect_type::mana, 10);
+    EXPECT_THAT(messages(), testing::Not(Contains("You are hit by an aura of magic!")));
+
+    player.timed[timed::blind] = 100;
+    const std::pair<effect_type, std::string> examples[] = {
+        {effect_type::mana, "You are hit by an aura of magic!"},
+        {effect_type::fire, "You are hit by fire!"},
+        {effect_type::nether, "You are hit by nether forces!"},
+        {effect_type::sleep, "You fall asleep!"},
+    };
+    for (const auto& [type, message] : examples) {
+        loss_from(type, 10);
+        EXPECT_THAT(messages(), Contains(message));
+    }
+}
+
+TEST_F(PlayerTarget, RaceAndRealmTurnSomeEffectsAround) {
+    player.abilities = object_flag::RES_BLIND;
+    player.realm1 = realm_id::death;
+    EXPECT_EQ(loss_from(effect_type::holy_fire, 84), 168);
+    EXPECT_EQ(loss_from(effect_type::hellfire, 84), 42);
+
+    player.race = race_id::vampire;
+    EXPECT_EQ(loss_from(effect_type::light, 84), 168);
+    EXPECT_THAT(messages(), Contains("The light scorches your flesh!"));
+
+    player.race = race_id::spectre;
+    player.abilities = object_flag::RES_NETHER;
+    EXPECT_THAT(loss_from(effect_type::nether, 80), AllOf(Ge(-2), Le(-1)));
+    EXPECT_THAT(messages(), Contains("You feel invigorated!"));
 }
 
 TEST_F(PlayerTarget, TimedResistanceStacksAndVulnerabilityDoubles) {

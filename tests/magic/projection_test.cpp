@@ -53,6 +53,24 @@ TEST_F(Projection, BallWeakensRingByRingAndBurstsBeforeAWall) {
                 ElementsAre(100, 50, 34, 34));
 }
 
+TEST_F(Projection, BreathWidensAndWeakensAwayFromTheBreather) {
+    draw_level({"##########",  //
+                "#.e....f.#",  //
+                "#....c...#",  //
+                "#ab..@d..#",  //
+                "#........#",  //
+                "##########"});
+    cast_projection({.source = projection_source::monster_in(index_of(monster_at('a'))),
+                     .target = player_position(),
+                     .type = effect_type::mana,
+                     .damage = 60,
+                     .radius = cone_of_width(2)});
+    EXPECT_EQ(player.hp, 100 - 12);
+    EXPECT_THAT((std::array{damage_to('a'), damage_to('b'), damage_to('c'), damage_to('d'), damage_to('e'),
+                            damage_to('f')}),
+                ElementsAre(0, 30, 12, 10, 0, 0));
+}
+
 TEST_F(Projection, AreasHaveTheirShapes) {
     draw_hall(60, 60);
     EXPECT_EQ(area_of({20, 20}, {20, 30}, cone_of_width(2)).grids.size(), 35U);
@@ -99,6 +117,28 @@ TEST_F(Projection, OnlyFrostBouncesOffAMirror) {
     for (int i = 0; i < 50; ++i) aim_bolt(effect_type::cold, direction::east, 1);
     EXPECT_LT(damage_to('a'), 30 + 15);
     EXPECT_TRUE(race_of(monster_at('a')).lore_flags.has(race_flag::REFLECTING));
+}
+
+TEST_F(Projection, ReflectingPlayerSendsBackBoltsButNotBalls) {
+    draw_level({"#######",  //
+                "#a...@#",  //
+                "#######"});
+    player.abilities = object_flag::REFLECT;
+    const auto loss_from_30_casts = [&](int radius) {
+        player.hp = 100;
+        for (int i = 0; i < 30; ++i) {
+            cast_projection({.source = projection_source::monster_in(index_of(monster_at('a'))),
+                             .target = player_position(),
+                             .type = effect_type::disenchantment,
+                             .damage = 1,
+                             .radius = radius});
+        }
+        return 100 - player.hp;
+    };
+    EXPECT_EQ(loss_from_30_casts(1), 30);
+    EXPECT_EQ(damage_to('a'), 0);
+    EXPECT_LT(loss_from_30_casts(0), 10);
+    EXPECT_GT(damage_to('a'), 0);
 }
 
 TEST_F(Projection, TerrainGivesWay) {

@@ -1,6 +1,7 @@
 #include "magic/artefacts/powers.h"
 
 #include <algorithm>
+#include <cassert>
 #include <span>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "magic/effects/curses.h"
 
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "base/messages.h"
@@ -152,7 +154,7 @@ void unleash_chaos_volley() {
     const effect_type type = random_element(chaos_effect_types);
     const bool beams = one_in(4);
     const auto fire = [&](direction way, int damage, int radius) {
-        beams ? aim_beam(type, way, damage) : aim_ball(type, way, damage, radius);
+        return beams ? aim_beam(type, way, damage) : aim_ball(type, way, damage, radius);
     };
 
     if (one_in(6)) {

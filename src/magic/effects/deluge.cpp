@@ -40,8 +40,11 @@ bool is_flooded(position at) {
 void wash_ashore(object& artefact, position shore) {
     if (options.testing_stack) {
         const std::string name = build_object_name(artefact);
-        shore == player_position() ? message_show_formatted("%^s floats to your feet.", name)
-                                   : message_show_formatted("%^s drifts away.", name);
+        if (shore == player_position()) {
+            message_show_formatted("%^s floats to your feet.", name);
+        } else {
+            message_show_formatted("%^s drifts away.", name);
+        }
     } else {
         for (object& item : objects_at(shore)) {
             if (!item.is_artefact()) release_object_entry(item);
@@ -53,8 +56,13 @@ void wash_ashore(object& artefact, position shore) {
 }
 
 void drift_grid_objects(position at, position shore) {
-    for (object& item : objects_at(at))
-        item.is_artefact() ? wash_ashore(item, shore) : release_object_entry(item);
+    for (object& item : objects_at(at)) {
+        if (item.is_artefact()) {
+            wash_ashore(item, shore);
+        } else {
+            release_object_entry(item);
+        }
+    }
     grid_redraw(at);
 }
 

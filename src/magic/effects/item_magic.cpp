@@ -229,7 +229,11 @@ bool recharge_chosen_device(int power) {
     const std::optional<item_ref> chosen = choose_item(
         "Recharge which item? ", "You have nothing to recharge.", any_item_source, item_test_device);
     if (!chosen) return false;
-    (*chosen)->is(object_type::rod) ? recharge_rod(**chosen, power) : recharge_wand_or_staff(*chosen, power);
+    if ((*chosen)->is(object_type::rod)) {
+        recharge_rod(**chosen, power);
+    } else {
+        recharge_wand_or_staff(*chosen, power);
+    }
     request(NOTICE_COMBINE, NOTICE_REORDER, WINDOW_PACK);
     return true;
 }

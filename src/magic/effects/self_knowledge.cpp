@@ -1,5 +1,7 @@
 #include "magic/effects/self_knowledge.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "base/messages.h"
 #include "objects/object_list.h"
 #include "world/grid.h"
-#include "world/quests.h"
+#include "world/traps_and_doors.h"
 
 namespace duskmoor {
 namespace {
@@ -21,8 +21,7 @@ void create_stairs_here() {
     if (!grid_is_alterable(player_position())) return message_show(resisted);
     delete_objects_at_grid(player_position());
     if (in_town()) return;
-    const bool leads_down =
-        !depth_has_quest(current_depth) && current_depth < bottom_depth && percent_chance(50);
+    const bool leads_down = !way_down_is_barred() && percent_chance(50);
     grid_set_feature(player_position(), leads_down ? terrain::down_stairs : terrain::up_stairs);
 }
 

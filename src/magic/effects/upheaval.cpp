@@ -13,6 +13,7 @@
 #include "objects/object_list.h"
 #include "player/panel.h"
 #include "player/timed_effects.h"
+#include "world/debris.h"
 #include "world/geometry.h"
 #include "world/grid.h"
 #include "world/map_display.h"
@@ -41,13 +42,6 @@ std::vector<position> unsettle_area(position centre, int radius) {
         disc.push_back(at);
     }
     return disc;
-}
-
-/// The rock that a roll below 100 stands for; floor for a higher one.
-terrain debris_for(int roll) {
-    if (roll < 20) return terrain::granite;
-    if (roll < 70) return terrain::quartz;
-    return roll < 100 ? terrain::magma : terrain::floor;
 }
 
 /// The grids on which a quake brings the roof down or tears the rock open.
@@ -127,7 +121,7 @@ void shake_cave_at(position centre, int radius) {
     for (const position at : shaken) {
         if (!grid_is_alterable(at)) continue;
         delete_objects_at_grid(at);
-        cell_at(at).feature = grid_is_open(at) ? debris_for(random_below(100)) : terrain::floor;
+        cell_at(at).feature = grid_is_open(at) ? random_fallen_rock() : terrain::floor;
     }
     request(ground_reshaped, UPDATE_MONSTER_DISTANCES, REDRAW_HEALTH);
 }
@@ -140,7 +134,7 @@ void wreck_area_at(position centre, int radius) {
         remove_monster_at_grid(at);
         if (!grid_is_alterable(at)) continue;
         delete_objects_at_grid(at);
-        cell_at(at).feature = debris_for(random_below(200));
+        cell_at(at).feature = random_debris();
     }
     if (player_inside) {
         message_show("There is a searing blast of light!");

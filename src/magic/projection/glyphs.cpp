@@ -1,6 +1,7 @@
 #include "magic/projection/glyphs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/options.h"
 #include "base/random/chance.h"

@@ -1,5 +1,7 @@
 #include "magic/projection/stages.h"
 
+#include <algorithm>
+
 #include "base/messages.h"
 #include "monsters/monster_list.h"
 #include "monsters/visibility.h"

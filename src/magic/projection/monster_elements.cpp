@@ -229,7 +229,7 @@ void telekinesis(monster_hit& hit) { hit.teleport = 7; }
 bool is_lifeless(const monster_hit& hit) { return hit.race->has_any({UNDEAD, NONLIVING}); }
 
 void drain_life(monster_hit& hit) {
-    const bool is_construct = str_contains("Egv", {&hit.race->default_char, 1});
+    const bool is_construct = is_one_of(hit.race->default_char, 'E', 'g', 'v');
     if (!is_lifeless(hit) && !hit.race->has(DEMON) && !is_construct) return;
     hit.damage = 0;
     hit.shrug_off();

@@ -1,6 +1,7 @@
 #include "magic/projection/monster_hit.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/messages.h"
 #include "base/random/chance.h"
@@ -164,9 +165,7 @@ backlash roll_backlash(monster_hit& hit) {
         return backlash::none;
     message_show_formatted("%^s%s corrupted mind backlashes your attack!", hit.name, possessive_ending(hit));
     hit.note = {};
-    if (!percent_chance(player.skill_save)) return backlash::suffered;
-    message_show("You resist the effects!");
-    return backlash::resisted;
+    return player_saves() ? backlash::resisted : backlash::suffered;
 }
 
 void hurt_player_instead(monster_hit& hit) {
@@ -211,8 +210,8 @@ void psi_blast(monster_hit& hit) {
     hit.*affliction = 3 + randint(hit.damage);
 }
 
-void shift_mana(int amount) {
-    player.mana = std::clamp(player.mana + amount, 0, player.max_mana);
+void set_mana(int mana) {
+    player.mana = mana;
     request(REDRAW_MANA, WINDOW_CHARACTER);
 }
 
@@ -224,12 +223,12 @@ void psychic_drain(monster_hit& hit) {
         hit.damage = 0;
     } else if (outcome == backlash::suffered) {
         message_show("Your psychic energy is drained!");
-        shift_mana(-dice{5, hit.damage}.roll() / 2);
+        set_mana(std::max(player.mana - dice{5, hit.damage}.roll() / 2, 0));
         hurt_player_instead(hit);
     } else if (hit.damage > 0) {
         message_show_formatted("You convert %s%s pain into psychic energy!", hit.name,
                                possessive_ending(hit));
-        shift_mana(dice{5, hit.damage}.roll() / 4);
+        set_mana(std::min(player.mana + dice{5, hit.damage}.roll() / 4, player.max_mana));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "magic/projection/stages.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "base/messages.h"
 #include "magic/projection/monster_hit.h"
@@ -164,7 +166,11 @@ monster_stage_result finish(monster_hit& hit, projection_source source) {
 
     const monster_handle victim(*hit.target);
     const position at = victim->at();
-    source.is_player() ? hurt_by_player(hit) : hurt_by_monster(hit);
+    if (source.is_player()) {
+        hurt_by_player(hit);
+    } else {
+        hurt_by_monster(hit);
+    }
 
     if (victim) refresh_monster_visibility(*victim, false);
     grid_redraw(at);

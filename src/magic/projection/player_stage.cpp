@@ -41,11 +41,11 @@ struct player_hit {
 constexpr enum_array<stat_id, std::string_view, stat_count> aged_words{
     {"strong", "bright", "wise", "agile", "hale", "beautiful"}};
 
-void stun_unless_deaf(int most) {
+void stun_unless_resistant(int most) {
     if (!player.has(RES_SOUND)) extend_timed(timed::stunned, randint(most));
 }
 
-void stun_by_blast(int damage) { stun_unless_deaf(damage <= 90 ? damage / 3 + 5 : 35); }
+void stun_by_blast(int damage) { stun_unless_resistant(damage <= 90 ? damage / 3 + 5 : 35); }
 
 void break_potions(int percent) { ruin_pack_items(item_hurt_by_cold, percent); }
 
@@ -65,12 +65,6 @@ void drain_life(int unheld_loss, int held_loss) {
         message_show("You feel your life slipping away!");
         drain_experience(player.exp / 1000 * 2 + held_loss);
     }
-}
-
-bool saving_throw() {
-    const bool saved = percent_chance(player.skill_save);
-    if (saved) message_show("You resist the effects!");
-    return saved;
 }
 
 int poison_resistances() { return int{player.has(RES_POIS)} + int{player.is(timed::resist_poison)}; }
@@ -98,20 +92,24 @@ void radiation(player_hit& hit) {
     extend_timed(timed::poisoned, 10 + random_below(hit.damage));
     if (one_in(5)) {
         message_show("You undergo a freakish metamorphosis!");
-        one_in(4) ? change_player_form() : swap_two_stats();
+        if (one_in(4)) {
+            change_player_form();
+        } else {
+            swap_two_stats();
+        }
     }
     if (one_in(6)) ruin_pack_items(item_hurt_by_acid, 2);
 }
 
 void plasma(player_hit& hit) {
     hit.hurt();
-    stun_unless_deaf(hit.damage <= 40 ? hit.damage * 3 / 4 + 5 : 35);
+    stun_unless_resistant(hit.damage <= 40 ? hit.damage * 3 / 4 + 5 : 35);
     if (!player.has(RES_FIRE) && !player.is(timed::resist_fire) && !player.has(IM_FIRE))
         ruin_pack_items(item_hurt_by_fire, 3);
 }
 
 void water(player_hit& hit) {
-    stun_unless_deaf(40);
+    stun_unless_resistant(40);
     if (!player.has(RES_CONF)) extend_timed(timed::confused, random_between(6, 10));
     if (one_in(5)) break_potions(3);
     hit.hurt();
@@ -152,7 +150,7 @@ void shards(player_hit& hit) {
 }
 
 void shard_ball(player_hit& hit) {
-    stun_unless_deaf(20);
+    stun_unless_resistant(20);
     const bool resisted = player.has(RES_SHARDS);
     if (resisted) {
         hit.damage /= 2;
@@ -175,7 +173,7 @@ void confusion(player_hit& hit) {
 }
 
 void force(player_hit& hit) {
-    stun_unless_deaf(20);
+    stun_unless_resistant(20);
     hit.hurt();
 }
 
@@ -194,7 +192,7 @@ void meteor(player_hit& hit) {
 void ice(player_hit& hit) {
     cold_hits_player(hit.damage, hit.attacker.name);
     if (!player.has(RES_SHARDS)) extend_timed(timed::cut, dice{5, 8}.roll());
-    stun_unless_deaf(15);
+    stun_unless_resistant(15);
     if ((player.has(RES_COLD) || player.is(timed::resist_cold)) && !one_in(12)) return;
     if (!player.has(IM_COLD)) break_potions(3);
 }
@@ -234,7 +232,7 @@ void scramble_by_nexus(position caster) {
     const int roll = random_below(7);
     if (roll <= 2) return teleport_player_by_distance(200);
     if (roll <= 4) return teleport_player_near_grid(caster);
-    if (saving_throw()) return;
+    if (player_saves()) return;
     if (roll == 5) return teleport_to_adjacent_level();
     message_show("Your body starts to scramble...");
     swap_two_stats();

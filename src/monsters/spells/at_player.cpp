@@ -39,12 +39,6 @@ void wound(const spell_cast& cast, dice damage) {
     damage_player(damage.roll(), killer);
 }
 
-bool player_saves() {
-    const bool saved = percent_chance(player.skill_save);
-    if (saved) message_show("You resist the effects!");
-    return saved;
-}
-
 /// Whether a spell gets past the ability that is proof against it, and then past a saving throw.
 bool overcomes(object_flag proof) {
     if (player.has(proof)) message_show("You are unaffected!");

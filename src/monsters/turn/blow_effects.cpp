@@ -63,9 +63,7 @@ void paralyze(landed_blow& hit) {
     wound(hit);
     if (player.has(FREE_ACT)) {
         message_show("You are unaffected!");
-    } else if (percent_chance(player.skill_save)) {
-        message_show("You resist the effects!");
-    } else {
+    } else if (!player_saves()) {
         afflict(hit, timed::paralyzed, 4);
     }
 }

@@ -1,6 +1,5 @@
 #include "world/generation/followers.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -9,32 +8,18 @@
 #include "monsters/naming.h"
 #include "monsters/placement.h"
 #include "monsters/visibility.h"
-#include "world/generation/carving.h"
-#include "world/geometry.h"
+#include "world/grid.h"
+#include "world/landing.h"
 
 namespace duskmoor {
 namespace {
 
-constexpr int max_search_passes = 4999;
-constexpr int candidates_per_pass = 500;
-constexpr int max_search_radius = 200;
+constexpr int follower_distance = 2;
+constexpr int search_passes = 4999;
 
 std::optional<position> find_follower_spot(race_index race) {
-    const position centre = player_position();
-    int radius = 2;
-    int least_distance = 1;
-    for (int pass = 0; pass < max_search_passes; ++pass) {
-        for (int candidates = 0; candidates < candidates_per_pass;) {
-            const position at = random_grid_in(rectangle::around(centre, radius));
-            const int distance = grid_distance(centre, at);
-            if (distance < least_distance || distance > radius) continue;
-            if (grid_free_for_race(at, race) && !grid_is_warded(at)) return at;
-            ++candidates;
-        }
-        least_distance = 0;
-        radius = std::min(2 * radius, max_search_radius);
-    }
-    return std::nullopt;
+    const auto suits = [race](position at) { return grid_free_for_race(at, race) && !grid_is_warded(at); };
+    return find_landing(player_position(), follower_distance, search_passes, suits);
 }
 
 void put_follower_near_player(monster& follower) {

@@ -3,6 +3,7 @@
 #include "base/random/chance.h"
 #include "monsters/monster_list.h"
 #include "objects/object_list.h"
+#include "world/debris.h"
 #include "world/generation/carving.h"
 #include "world/geometry.h"
 #include "world/level.h"
@@ -40,13 +41,6 @@ void draw_mineral_vein(const mineral& ore) {
         for (int deposits = 0; deposits < 5; ++deposits) deposit_near(point, ore);
         point = step(point, way);
     } while (fully_inside_level(point));
-}
-
-terrain random_debris() {
-    const int roll = random_below(200);
-    if (roll < 20) return terrain::granite;
-    if (roll < 70) return terrain::quartz;
-    return roll < 100 ? terrain::magma : terrain::floor;
 }
 
 void blast_somewhere() {
