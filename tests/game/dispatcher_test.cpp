@@ -96,7 +96,7 @@ TEST_F(Dispatcher, KeysReachTheItemCommands) {
     for (const char key : std::string_view("EFAabqruz")) expect_replies({{{&key, 1}, "Use which item?"}});
 }
 
-TEST_F(Dispatcher, DISABLED_KeysReachTheMagicCommands) {
+TEST_F(Dispatcher, KeysReachTheMagicCommands) {
     expect_replies({
         {"A", "nothing to activate"},
         {"E", "Eat which item?"},
