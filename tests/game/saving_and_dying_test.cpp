@@ -2,6 +2,7 @@
 
 #include "base/file_handle.h"
 #include "base/option_table.h"
+#include "base/paths.h"
 #include "base/random/generator.h"
 #include "base/savefile_path.h"
 #include "base/text/format.h"
@@ -78,6 +79,46 @@ TEST_F(Game, SavedGameComesBackInAnotherProcess) {
     EXPECT_EQ(player.timed[timed::blessed], 50);
 }
 
+TEST_F(Game, AutosaveInsideAScrollMovesTheListsUnharmed) {
+    start_as_warrior();
+    enter_empty_room();
+    options.autosave_l = true;
+
+    // Holes lie before the scroll, so the save gives it another slot while it is being read.
+    const position aside = player_position() + position{2, 2};
+    add_object_to_grid(make_object(potion::detonation), aside);
+    add_object_to_grid(make_object(scroll::teleport_level), player_position());
+    add_object_to_grid(make_object(potion::detonation), player_position() + position{2, 3});
+    monster& gone = place_dummy({0, 3});
+    place_dummy({0, 5});
+    delete_objects_at_grid(aside);
+    remove_monster(gone);
+    play("r-a");
+    EXPECT_TRUE(was_told("Autosaving the game..."));
+    EXPECT_NE(current_depth, 1);
+
+    reopen_savefile();
+    EXPECT_EQ(current_depth, 1);
+    EXPECT_EQ(object_count, 2);
+    EXPECT_EQ(live_monster_count, 1);
+}
+
+TEST_F(Game, AutosaveInsideAMonstersSpellMovesTheCasterUnharmed) {
+    start_as_warrior();
+    enter_empty_room();
+    options.autosave_l = true;
+    options.stupid_monsters = true;
+    monster& gone = place_dummy({0, 3});
+    place_dummy({2, 2}, "S:1_IN_1 | TELE_LEVEL");
+    remove_monster(gone);
+    for (int turn = 0; turn < 100 && current_depth == 1; ++turn) pass_turns(1);
+    ASSERT_NE(current_depth, 1);
+
+    reopen_savefile();
+    EXPECT_EQ(current_depth, 1);
+    EXPECT_EQ(live_monster_count, 1);
+}
+
 TEST_F(Game, QuittingSavesAndShowsTheLivingScore) {
     start_as_warrior();
     player.gold = 4321;
@@ -131,6 +172,25 @@ TEST_F(Game, SuicideMustBeMeantAndSparesOlderBones) {
     press("Qy@");
     EXPECT_TRUE(shows("by Suicide."));
     EXPECT_THAT(lib.read("bone/bone.001"), StartsWith("Older"));
+}
+
+TEST_F(Game, FailedDeathSaveIsToldAndTheNightBornLeaveNoBones) {
+    start_as(race_id::vampire, class_id::warrior);
+    enter_empty_room();
+    savefile_path = lib.path("nowhere/game");
+    press("Qy@");
+    EXPECT_TRUE(was_told("death save failed!"));
+    EXPECT_TRUE(shows("by Suicide."));
+    EXPECT_FALSE(path_exists(lib.path("bone/bone.001")));
+}
+
+TEST_F(Game, WhoeverCheatedDeathLeavesNoBones) {
+    start_as_warrior();
+    enter_empty_room();
+    cheat_marks = cheated_death_mark;
+    press("Qy");
+    EXPECT_TRUE(shows("by Suicide."));
+    EXPECT_FALSE(path_exists(lib.path("bone/bone.001")));
 }
 
 TEST_F(Game, WinnerRetiresRich) {
