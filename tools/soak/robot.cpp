@@ -36,6 +36,9 @@ std::string keys_to_escape() {
     return waiting_for_command && keymap_action(active_keyset(), key::escape) ? "\\\033" : "\033";
 }
 
+/// Macros made by arbitrary keys may have taken over the keys above.
+bool has_barred_its_own_way_out() { return std::ranges::any_of(keys_to_escape(), macro_begins_with); }
+
 }  // namespace
 
 robot::robot(game_driver& game, memory_terminal& screen, game_record& record)
@@ -102,7 +105,7 @@ void robot::finish_command(intention intent) {
             press(mood.key_of(" \r\033"));
         } else if (++answers <= patient_answers || !character_exists) {
             type(answer_prompt(screen_, intent, mood));
-        } else if (answers <= patient_answers + escape_attempts || macro_begins_with(key::escape)) {
+        } else if (answers <= patient_answers + escape_attempts || has_barred_its_own_way_out()) {
             // Some prompts insist on an answer.
             type(mood.one_in(4) ? answer_prompt(screen_, intent, mood) : keys_to_escape());
         } else {
