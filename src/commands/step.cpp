@@ -110,15 +110,6 @@ bool monster_gives_way(monster& creature) {
     return true;
 }
 
-void move_player_to(position grid) {
-    const position origin = player_position();
-    set_player_position(grid);
-    grid_redraw(origin);
-    grid_redraw(grid);
-    keep_player_on_panel();
-    request(UPDATE_VIEW, UPDATE_LIGHT, UPDATE_FLOW, UPDATE_MONSTER_DISTANCES, WINDOW_OVERHEAD);
-}
-
 void meet_trap_underfoot() {
     if (feature_at(player_position()) == terrain::hidden_trap) {
         message_show("You found a trap!");
@@ -142,6 +133,15 @@ bool grid_passable_for_player(position grid) {
     const terrain ground = feature_at(grid);
     if (ground == terrain::water) return player.has(object_flag::FEATHER);
     return is_open(ground) || ground == terrain::bush;
+}
+
+void move_player_to(position grid) {
+    const position origin = player_position();
+    set_player_position(grid);
+    grid_redraw(origin);
+    grid_redraw(grid);
+    keep_player_on_panel();
+    request(UPDATE_VIEW, UPDATE_LIGHT, UPDATE_FLOW, UPDATE_MONSTER_DISTANCES, WINDOW_OVERHEAD);
 }
 
 void step_player(direction way, gait manner) {

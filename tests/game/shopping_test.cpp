@@ -33,6 +33,16 @@ TEST_F(Shopping, VisitTakesNoTimeAndAllowsEverydayCommands) {
     EXPECT_EQ(game_turn, turn);
 }
 
+TEST_F(Shopping, NestedMenusGiveBackTheStockPage) {
+    start_as_warrior();
+    enter(store_kind::general);
+    const std::string stock_page = screen_text();
+    for (const std::string_view keys : {"=S1\033\033\033", "~4\033\033", "Chhh\033\033"}) {
+        press(keys);
+        EXPECT_EQ(screen_text(), stock_page) << keys.front();
+    }
+}
+
 TEST_F(Shopping, LibraryShowsItsBooksAndTeachesSpells) {
     start_as(race_id::florentian, class_id::mage, realm_id::sorcery);
     add_to_stock(store_kind::guild, make_object({object_type::sorcery_book, 0}));

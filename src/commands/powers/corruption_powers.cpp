@@ -12,6 +12,7 @@
 #include "commands/melee.h"
 #include "commands/missiles.h"
 #include "commands/powers/power_check.h"
+#include "commands/step.h"
 #include "magic/effects/boons.h"
 #include "magic/effects/detection.h"
 #include "magic/effects/item_magic.h"
@@ -30,14 +31,12 @@
 #include "monsters/summoning.h"
 #include "objects/item_prompt.h"
 #include "player/hunger.h"
-#include "player/panel.h"
 #include "player/pending_work.h"
 #include "player/polymorph.h"
 #include "player/targeting.h"
 #include "player/timed_effects.h"
 #include "world/grid.h"
 #include "world/level_change.h"
-#include "world/map_display.h"
 #include "world/quests.h"
 
 namespace duskmoor {
@@ -127,13 +126,7 @@ void eat_rock(direction way, position grid) {
         return message_show(objection);
     digest(feature_at(grid));
     aim_stone_to_mud_beam(way);
-
-    const position origin = player_position();
-    set_player_position(grid);
-    grid_redraw(grid);
-    grid_redraw(origin);
-    keep_player_on_panel();
-    request(UPDATE_VIEW, UPDATE_LIGHT, UPDATE_FLOW, UPDATE_MONSTER_DISTANCES, WINDOW_OVERHEAD);
+    move_player_to(grid);
 }
 
 void hit_and_run(direction, position grid) {
