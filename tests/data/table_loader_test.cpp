@@ -65,7 +65,7 @@ TEST_F(TableLoader, BadDefinitionIsReportedWithFileLineAndRecord) {
     quit_hook = nullptr;
 
     EXPECT_THAT(messages(), ElementsAre("Unknown object flag 'SHINY'.", "Error 5 at line 2 of 'k_info.txt'.",
-                                        testing::StartsWith("Record 7 contains a 'invalid flag"),
+                                        "Record 7 contains a 'invalid flag specification' error.",
                                         "Parsing 'F:STR | SHINY'."));
     EXPECT_FALSE(fs::exists(lib.path("data/k_info.raw")));
 }
