@@ -37,7 +37,7 @@ std::string keys_to_escape() {
 }
 
 /// Macros made by arbitrary keys may have taken over the keys above.
-bool has_barred_its_own_way_out() { return std::ranges::any_of(keys_to_escape(), macro_begins_with); }
+bool has_barred_its_own_way_out() { return macro_begins_with(key::escape) || macro_begins_with('\\'); }
 
 }  // namespace
 
