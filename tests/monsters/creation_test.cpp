@@ -99,6 +99,27 @@ TEST_F(MonsterCreation, SummonsComeCloseAndLeaveNoFilterBehind) {
     EXPECT_FALSE(summon_kind_near(player_position(), 1, summon_type::any));
 }
 
+TEST_F(MonsterCreation, HexFindsASkullAmongTheShippedRaces) {
+    use_shipped_data();
+    ASSERT_TRUE(summon_skull_near(player_position()));
+    EXPECT_THAT(race_of(monster_list[1]).name(), testing::HasSubstr("Screaming skull"));
+    EXPECT_TRUE(monster_is_hostile(monster_list[1]));
+}
+
+TEST_F(MonsterCreation, ThemeBringsFourWanderersInTen) {
+    const race_index spider = define('S', 1);
+    define('b', 1);
+    level_theme = summon_type::spider;
+    int spiders = 0;
+    for (int trial = 0; trial < 1000; ++trial) {
+        ASSERT_TRUE(create_random_monster_away(3, false));
+        spiders += monster_list[last_created_monster].race == spider;
+        for (monster& creature : live_monsters()) remove_monster(creature);
+    }
+    // Half of the others are spiders by chance.
+    EXPECT_NEAR(spiders, 400 + 600 / 2, 50);
+}
+
 TEST_F(MonsterCreation, OnlyFitGridsTakeAMonster) {
     draw_level({"#########", "#@b#;~+.#", "#########"});
     const race_index walker = define('w', 1);

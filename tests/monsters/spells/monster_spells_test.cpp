@@ -191,6 +191,11 @@ TEST_F(MonsterSpells, RepeatedSpellsOnAMonsterStayInBounds) {
     EXPECT_EQ(dog().fear, 200);
     EXPECT_EQ(dog().confusion, 200);
     EXPECT_EQ(dog().stun, 200);
+
+    monster& smasher = meet(BRAIN_SMASH);
+    dog().speed = 3;
+    monster_casts_at_monster(smasher);
+    EXPECT_EQ(dog().speed, 0);
 }
 
 TEST_F(MonsterSpells, CasterKilledByItsOwnBoltIsStillLearnedFrom) {
