@@ -57,8 +57,11 @@ void activate_item_command(std::optional<item_ref> item) {
     message_show("You activate it...");
     sound_request(sound::use_device);
 
-    const item_power* const power = power_of(chosen);
-    power ? release_power(item_in_use(*item), *power) : report_missing_power(chosen);
+    if (const item_power* const power = power_of(chosen)) {
+        release_power(item_in_use(*item), *power);
+    } else {
+        report_missing_power(chosen);
+    }
 
     // The blows of a whirlwind have set a cost of their own.
     action_cost = full_turn_cost;

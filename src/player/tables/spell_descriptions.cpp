@@ -420,7 +420,8 @@ constexpr realm_descriptions tarot{{
     "A torrent of talk hurts and confuses all around your target, or around you, while you slip a few paces "
     "away.",
     // The Tower
-    "Brings down a vast storm of fire and lightning on your target, or around you if you have none.",
+    "Brings down a vast storm of fire and lightning on your target, or around you if you have none. "
+    "Walls and doors crumble to rubble.",
     // Lay of The Celtic Cross
     "Calls several creatures at once, more as your skill grows. Most will serve you; some will not.",
     // Ten of Pentacles
