@@ -1,0 +1,188 @@
+#include "trial/trials.h"
+
+#include <random>
+
+#include "base/input/keys.h"
+#include "base/text/format.h"
+#include "monsters/monster_list.h"
+#include "objects/inventory.h"
+#include "objects/object_list.h"
+#include "player/creation/identity.h"
+#include "player/player.h"
+#include "player/tables/classes.h"
+#include "player/tables/experience_table.h"
+#include "player/tables/races.h"
+#include "player/targeting.h"
+#include "trial/careful_player.h"
+#include "trial/hands.h"
+#include "world/game_state.h"
+#include "world/grid.h"
+#include "world/quests.h"
+
+namespace duskmoor {
+namespace {
+
+// Commands after which a game is called off.
+constexpr long survival_commands = 40'000;
+constexpr long guardian_commands = 5'000;
+constexpr long pace_commands = 400'000;
+
+/// Commands in a row with nothing to do, after which the player is stuck.
+constexpr int stuck_after = 400;
+
+/// The most piles that the debug kit leaves around the player.
+constexpr int max_objects_gathered = 60;
+
+/// Commands without a sight of the guardian, after which his hunter is sent to him again.
+constexpr int search_before_leaping = 40;
+
+/// The pace is measured on levels explored at length, 25 kills each, as the experience was modelled.
+constexpr play_style pace_style{.patience_per_level = 2500, .kills_per_level = 25, .is_rescued = true};
+constexpr play_style guardian_style{.takes_stairs = false};
+
+std::string debug(std::string_view keys) { return key::control('A') + std::string(keys); }
+
+/// A character of the class, of any race and realms, the same for the same seed.
+character_plan plan_for(class_id vocation, std::uint32_t seed) {
+    std::mt19937 chance(seed);
+    const auto below = [&chance](std::size_t bound) { return static_cast<int>(chance() % bound); };
+
+    character_plan plan{.vocation = vocation};
+    do plan.race = race_id{below(race_count)};
+    while (plan.race == race_id::afflicted);
+    const std::vector<realm_id> firsts = first_realm_choices(vocation);
+    if (!firsts.empty()) plan.realm1 = firsts[below(firsts.size())];
+    const std::vector<realm_id> seconds = second_realm_choices(vocation, plan.realm1);
+    if (!seconds.empty()) plan.realm2 = seconds[below(seconds.size())];
+    return plan;
+}
+
+hands begin_game(const trial_table& table) {
+    table.game.start_new_game(table.seed);
+    table.screen.dismisses_more = true;
+    create_by_keys(table.game, plan_for(table.vocation, table.seed));
+    return hands(table.game, table.screen);
+}
+
+std::string ending_of(const careful_player& me, bool succeeded) {
+    if (player_is_dead) return "killed by " + death_cause_text;
+    if (me.has_fled()) return "fled";
+    if (me.idle_commands >= stuck_after) return "stuck";
+    return succeeded ? "alive" : "out of time";
+}
+
+game_outcome outcome_of(const careful_player& me, bool succeeded) {
+    return {.succeeded = succeeded,
+            .ending = ending_of(me, succeeded),
+            .depth = current_depth,
+            .level = player.level,
+            .commands = me.fingers.commands,
+            .rescues = me.rescues};
+}
+
+bool goes_on(const careful_player& me, long most_commands) {
+    return me.fingers.game_goes_on() && me.fingers.commands < most_commands && me.idle_commands < stuck_after;
+}
+
+const monster* guardian_in_level() {
+    for (const monster& creature : live_monsters()) {
+        if (race_of(creature).is_guardian()) return &creature;
+    }
+    return nullptr;
+}
+
+/// Gathers what lies around the player, as the debug kit does.
+void pick_up_everything(careful_player& me) {
+    for (int tries = 0; tries < max_objects_gathered && me.fingers.game_goes_on(); ++tries) {
+        me.map.look_around();
+        if (!objects_at(player_position()).empty()) {
+            me.fingers.command("g", 'a');
+            continue;
+        }
+        const std::optional<route> way = me.map.way_to([](position at) { return !objects_at(at).empty(); });
+        if (!way) return;
+        me.fingers.command(";" + std::string(1, static_cast<char>('0' + to_int(way->first_step))));
+    }
+}
+
+/// Every artefact in the pack is put on, in place of whatever it replaces.
+void wear_artefacts(hands& fingers) {
+    for (bool wore = true; wore;) {
+        wore = false;
+        for (const object& item : pack_items()) {
+            const std::optional<slot> place = equip_slot_for_object(item);
+            if (!item.is_fixed_artefact() || !place || is_pouch_slot(*place)) continue;
+            fingers.command("w", slot_letter(slot_of(item)));
+            wore = true;
+            break;
+        }
+    }
+}
+
+void equip_debug_kit(careful_player& me, int level) {
+    const int experience = level > 1 ? experience_to_advance(level - 1) : 0;
+    me.fingers.command(debug("e") + std::string(stat_count + 1, '\r') + std::to_string(experience) + '\r');
+    me.fingers.command(debug("A"));
+    me.fingers.command(debug("S"));
+    pick_up_everything(me);
+    wear_artefacts(me.fingers);
+    me.fingers.command(debug("a"));
+}
+
+void leap_to(hands& fingers, const monster& guardian) {
+    target_monster = location_target;
+    target_position = guardian.at();
+    fingers.command(debug("b"));
+}
+
+}  // namespace
+
+std::string character_title() {
+    return format_text("%s %s", race_menu_name(player.race), class_table(player.player_class).name);
+}
+
+game_outcome survive_to_depth(const trial_table& table, int depth) {
+    hands fingers = begin_game(table);
+    careful_player me(fingers, {});
+    while (goes_on(me, survival_commands) && player.max_depth < depth) me.take_turn();
+    return outcome_of(me, player.max_depth >= depth);
+}
+
+game_outcome fight_guardian(const trial_table& table, int level, int guardian_depth) {
+    hands fingers = begin_game(table);
+    careful_player me(fingers, guardian_style);
+    equip_debug_kit(me, level);
+    fingers.command(debug(format_text("j%d\r", guardian_depth)));
+
+    int unseen_for = search_before_leaping;
+    while (goes_on(me, guardian_commands) && depth_has_quest(guardian_depth) && current_depth == guardian_depth) {
+        const monster* const guardian = guardian_in_level();
+        unseen_for = guardian && guardian->visible ? 0 : unseen_for + 1;
+        if (guardian && unseen_for >= search_before_leaping) {
+            leap_to(fingers, *guardian);
+            unseen_for = 0;
+        }
+        me.take_turn();
+    }
+    game_outcome outcome = outcome_of(me, !depth_has_quest(guardian_depth) && !player_is_dead);
+    if (!outcome.succeeded && !player_is_dead && current_depth != guardian_depth) outcome.ending = "fled";
+    return outcome;
+}
+
+std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, game_outcome& outcome) {
+    hands fingers = begin_game(table);
+    careful_player me(fingers, pace_style);
+    std::vector<std::optional<int>> levels(static_cast<std::size_t>(depth) + 1);
+
+    while (goes_on(me, pace_commands) && player.max_depth < depth) {
+        if (current_depth > 0 && !levels[current_depth]) levels[current_depth] = player.level;
+        // A guardian bars the way down, and the pace is not about him.
+        if (depth_has_quest(current_depth)) fingers.command(debug(format_text("j%d\r", current_depth + 1)));
+        me.take_turn();
+    }
+    if (player.max_depth <= depth && !levels[player.max_depth]) levels[player.max_depth] = player.level;
+    outcome = outcome_of(me, player.max_depth >= depth);
+    return levels;
+}
+
+}  // namespace duskmoor
