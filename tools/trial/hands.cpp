@@ -1,11 +1,15 @@
 #include "trial/hands.h"
 
+#include <iostream>
 #include <string>
 
+#include "base/input/key_notation.h"
 #include "base/input/keys.h"
 #include "base/input/read_key.h"
 #include "base/text/strings.h"
+#include "player/player.h"
 #include "world/game_state.h"
+#include "world/grid.h"
 
 namespace duskmoor {
 namespace {
@@ -19,6 +23,9 @@ bool hands::player_is_dead_now() { return player_is_dead; }
 
 void hands::press_keys(std::string_view keys) {
     ++commands;
+    if (traces)
+        std::cout << commands << " [" << player.hp << '/' << player.max_hp << " sp " << player.mana << " d"
+                  << current_depth << "] " << keys_to_text(keys) << "  | " << screen_.row(0) << std::endl;
     game_.press(keys.substr(0, 1));
     // Keys that a short command did not read would be taken for commands of their own.
     for (const char key : keys.substr(1)) {
@@ -34,7 +41,7 @@ void hands::command(std::string_view keys, char item_letter) {
 }
 
 void hands::store_command(std::string_view keys) {
-    if (!game_goes_on() || game_.awaits_command()) return;
+    if (!game_goes_on()) return;
     press_keys(keys);
     char no_item = 0;
     for (int answers = 0; !waiting_for_command && game_goes_on();) answer_question(no_item, answers);

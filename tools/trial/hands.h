@@ -23,7 +23,7 @@ public:
     /// is answered with the target; an item with `item_letter`, or else Escape.
     void command(std::string_view keys, char item_letter = 0);
 
-    /// Gives a command inside a store, and returns when the store wants the next.
+    /// Gives a command inside a store, or enters one, and returns when the store wants the next.
     void store_command(std::string_view keys);
 
     /// Escapes out of whatever screen is up, a store or a question.
@@ -34,6 +34,9 @@ public:
 
     /// The commands given so far.
     long commands = 0;
+
+    /// Whether each command is printed with the top row of the screen that it leaves.
+    static inline bool traces = false;
 
 private:
     static bool player_is_dead_now();

@@ -23,9 +23,10 @@ struct purchase {
 };
 constexpr purchase shopping_list[] = {
     {store_kind::temple, potion::salving, 4},
+    {store_kind::temple, potion::mending, 3},
     {store_kind::alchemist, scroll::short_flight, 3},
     {store_kind::general, flask::oil, 2},
-    {store_kind::temple, potion::mending, 1},
+    {store_kind::temple, potion::deep_mending, 2},
 };
 
 /// Gold that each of these purchases leaves for the next.
@@ -51,7 +52,7 @@ std::optional<char> stock_letter(store_kind store, kind_key kind) {
 void enter_store(hands& fingers, store_kind store) {
     set_player_position(store_list[store].entrance);
     fingers.command(" ");
-    fingers.command("_");
+    fingers.store_command("_");
 }
 
 /// Buys one at a time, so that the price never has to be worked out in advance.

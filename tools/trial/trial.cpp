@@ -9,7 +9,7 @@
 // the debug kit fights the guardian of depth D (60). pace: a new character descends, with 25 kills a
 // level and a debug command to save him from death, down to depth D (100), and his level is noted at
 // each new depth. Games use the seeds S (1), S + 1 and so on; a seed always plays the same game.
-// Each game prints a line, and each trial a summary. The exit status is 1 after a fault of the game.
+// Each game prints a line, and each trial a summary; --trace prints every command. The exit status is 1 after a fault of the game.
 
 #include <cstdlib>
 #include <iostream>
@@ -73,6 +73,10 @@ std::optional<trial_settings> read_arguments(std::span<char*> arguments) {
 
     for (auto next = arguments.begin() + 1; next != arguments.end();) {
         const std::string_view name = *next++;
+        if (name == "--trace") {
+            hands::traces = true;
+            continue;
+        }
         if (next == arguments.end()) return std::nullopt;
         const std::string_view value = *next++;
         std::uint32_t number = 0;

@@ -1,8 +1,10 @@
 #include "trial/trials.h"
 
+#include <algorithm>
 #include <random>
 
 #include "base/input/keys.h"
+#include "base/options.h"
 #include "base/text/format.h"
 #include "monsters/monster_list.h"
 #include "objects/inventory.h"
@@ -41,6 +43,9 @@ constexpr play_style pace_style{.patience_per_level = 2500, .kills_per_level = 2
 constexpr play_style guardian_style{.takes_stairs = false};
 
 std::string debug(std::string_view keys) { return key::control('A') + std::string(keys); }
+
+/// The option that a player sets in the menu to reach the debug commands.
+void allow_debug_commands() { options.debug_mode = true; }
 
 /// A character of the class, of any race and realms, the same for the same seed.
 character_plan plan_for(class_id vocation, std::uint32_t seed) {
@@ -91,27 +96,37 @@ const monster* guardian_in_level() {
     return nullptr;
 }
 
-/// Gathers what lies around the player, as the debug kit does.
-void pick_up_everything(careful_player& me) {
+bool holds_artefact(position at) {
+    for (const object& item : objects_at(at)) {
+        if (item.is_fixed_artefact()) return true;
+    }
+    return false;
+}
+
+/// Gathers the artefacts that the debug kit leaves around the player.
+void pick_up_artefacts(careful_player& me) {
     for (int tries = 0; tries < max_objects_gathered && me.fingers.game_goes_on(); ++tries) {
         me.map.look_around();
-        if (!objects_at(player_position()).empty()) {
-            me.fingers.command("g", 'a');
+        if (holds_artefact(player_position())) {
+            me.fingers.command(",", 'a');
             continue;
         }
-        const std::optional<route> way = me.map.way_to([](position at) { return !objects_at(at).empty(); });
+        const std::optional<route> way = me.map.way_to(holds_artefact);
         if (!way) return;
         me.fingers.command(";" + std::string(1, static_cast<char>('0' + to_int(way->first_step))));
     }
 }
 
-/// Every artefact in the pack is put on, in place of whatever it replaces.
+/// Every artefact in the pack is put on once, in place of whatever it replaces, unless it is cursed.
 void wear_artefacts(hands& fingers) {
+    std::vector<artefact_id> tried;
     for (bool wore = true; wore;) {
         wore = false;
         for (const object& item : pack_items()) {
             const std::optional<slot> place = equip_slot_for_object(item);
-            if (!item.is_fixed_artefact() || !place || is_pouch_slot(*place)) continue;
+            if (!item.is_fixed_artefact() || item.is_cursed() || !place || is_pouch_slot(*place)) continue;
+            if (std::ranges::find(tried, item.name1) != tried.end()) continue;
+            tried.push_back(item.name1);
             fingers.command("w", slot_letter(slot_of(item)));
             wore = true;
             break;
@@ -119,13 +134,21 @@ void wear_artefacts(hands& fingers) {
     }
 }
 
-void equip_debug_kit(careful_player& me, int level) {
+/// The experience is given a little at a time, as the debug command takes it.
+void gain_levels(hands& fingers, int level) {
+    constexpr int largest_count = 9999;
     const int experience = level > 1 ? experience_to_advance(level - 1) : 0;
-    me.fingers.command(debug("e") + std::string(stat_count + 1, '\r') + std::to_string(experience) + '\r');
+    while (player.exp < experience && fingers.game_goes_on()) {
+        const int amount = std::min(largest_count, experience - player.exp);
+        fingers.command("0" + std::to_string(amount) + debug("x"));
+    }
+}
+
+void equip_debug_kit(careful_player& me, int level) {
     me.fingers.command(debug("A"));
-    me.fingers.command(debug("S"));
-    pick_up_everything(me);
+    pick_up_artefacts(me);
     wear_artefacts(me.fingers);
+    gain_levels(me.fingers, level);
     me.fingers.command(debug("a"));
 }
 
@@ -151,6 +174,7 @@ game_outcome survive_to_depth(const trial_table& table, int depth) {
 game_outcome fight_guardian(const trial_table& table, int level, int guardian_depth) {
     hands fingers = begin_game(table);
     careful_player me(fingers, guardian_style);
+    allow_debug_commands();
     equip_debug_kit(me, level);
     fingers.command(debug(format_text("j%d\r", guardian_depth)));
 
@@ -172,6 +196,7 @@ game_outcome fight_guardian(const trial_table& table, int level, int guardian_de
 std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, game_outcome& outcome) {
     hands fingers = begin_game(table);
     careful_player me(fingers, pace_style);
+    allow_debug_commands();
     std::vector<std::optional<int>> levels(static_cast<std::size_t>(depth) + 1);
 
     while (goes_on(me, pace_commands) && player.max_depth < depth) {
