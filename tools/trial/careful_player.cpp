@@ -13,6 +13,7 @@
 #include "player/hunger.h"
 #include "player/player.h"
 #include "player/targeting.h"
+#include "trial/attack_spells.h"
 #include "trial/town_visit.h"
 #include "world/game_state.h"
 #include "world/geometry.h"
@@ -36,18 +37,6 @@ constexpr int approaches_within = 12;
 
 /// Commands in a row with nothing to do before a scroll of teleportation is tried.
 constexpr int idle_before_teleporting = 40;
-
-/// The bolts and balls that a caster aims, weakest first in each realm.
-struct attack_spell {
-    realm_id realm;
-    int index;
-};
-constexpr attack_spell attack_spells[] = {
-    {realm_id::chaos, 0},    {realm_id::chaos, 5},    {realm_id::chaos, 9},   {realm_id::chaos, 11},
-    {realm_id::death, 1},    {realm_id::death, 3},    {realm_id::death, 9},   {realm_id::nature, 9},
-    {realm_id::nature, 11},  {realm_id::miracles, 12}, {realm_id::tarot, 1},  {realm_id::charms, 0},
-    {realm_id::demonic, 2},  {realm_id::demonic, 5},
-};
 
 /// The mindcrafter's first power that hurts, and what it asks.
 constexpr char neural_blast_letter = 'b';
@@ -147,7 +136,8 @@ struct player_rules {
     }
 
     static bool heal(careful_player& me, const std::vector<const monster*>& foes) {
-        if (foes.empty() || health_percent() >= heals_below) return false;
+        const bool is_wasting = player.is(timed::poisoned) || player.is(timed::cut);
+        if ((foes.empty() && !is_wasting) || health_percent() >= heals_below) return false;
         const std::optional<char> letter = healing_letter();
         return letter && (me.fingers.command("q", *letter), true);
     }
@@ -214,9 +204,13 @@ struct player_rules {
         return true;
     }
 
+    /// Whatever never moves is left alone unless it stands in the way, and so are the townsfolk.
     static bool approach(careful_player& me, const std::vector<const monster*>& foes) {
-        if (foes.empty() || foes.front()->distance > approaches_within) return false;
-        const position goal = foes.front()->at();
+        if (in_town()) return false;
+        const auto comes = std::ranges::find_if(
+            foes, [](const monster* foe) { return !race_of(*foe).has(race_flag::NEVER_MOVE); });
+        if (comes == foes.end() || (*comes)->distance > approaches_within) return false;
+        const position goal = (*comes)->at();
         const std::optional<route> way = me.map.way_to([goal](position at) { return at == goal; });
         return way && (me.fingers.command(step_keys(way->first_step)), true);
     }

@@ -9,6 +9,7 @@
 #include "objects/stores/store.h"
 #include "objects/stores/store_screen.h"
 #include "player/player.h"
+#include "trial/attack_spells.h"
 #include "trial/hands.h"
 #include "world/grid.h"
 
@@ -29,6 +30,9 @@ constexpr purchase shopping_list[] = {
     {store_kind::temple, potion::deep_mending, 2},
 };
 
+/// Whoever comes without a weapon buys the first of these that the smith has.
+constexpr kind_key plain_weapons[] = {sword::dagger, sword::baselard, sword::xiphos, sword::gladius, sword::hanger};
+
 /// Gold that each of these purchases leaves for the next.
 constexpr int gold_kept_for_more = 0;
 
@@ -38,6 +42,13 @@ int number_carried(kind_key kind) {
         if (item.is(kind)) number += item.number;
     }
     return number;
+}
+
+char letter_carried(kind_key kind) {
+    for (const object& item : pack_items()) {
+        if (item.is(kind)) return slot_letter(slot_of(item));
+    }
+    return 0;
 }
 
 std::optional<char> stock_letter(store_kind store, kind_key kind) {
@@ -66,28 +77,50 @@ void buy(hands& fingers, const purchase& wish) {
     }
 }
 
-std::optional<char> first_book_letter() {
+/// A spell to study: the letters of its book in the pack and of its place in the book.
+struct lesson {
+    char book = 0;
+    char entry = 0;
+    bool is_attack = false;
+};
+
+/// The next spell to learn, an aimed one before any other.
+std::optional<lesson> next_lesson() {
+    std::optional<lesson> chosen;
     for (const object& item : pack_items()) {
-        if (is_readable_book(item)) return slot_letter(slot_of(item));
+        if (!is_readable_book(item)) continue;
+        const spell_book pages(item);
+        for (int i = 0; i < spells_per_book; ++i) {
+            if (!spell_is_castable(pages.realm, pages.spell(i), spell_use::study)) continue;
+            const lesson each{slot_letter(slot_of(item)), static_cast<char>('a' + i),
+                              is_attack_spell(pages.realm, pages.spell(i))};
+            if (!chosen || (each.is_attack && !chosen->is_attack)) chosen = each;
+        }
     }
-    return std::nullopt;
+    return chosen;
 }
 
-/// The library teaches from the books in the pack, first spells first.
+/// The library teaches from the books in the pack.
 void learn_spells(hands& fingers) {
-    const std::optional<char> book = first_book_letter();
-    if (!book) return;
     enter_store(fingers, store_kind::library);
     for (int tries = 0; player.spells_to_learn > 0 && tries < spells_per_book; ++tries) {
-        const object& item = inventory[pack_slot(*book - 'a')];
-        const spell_book pages(item);
-        std::optional<int> entry;
-        for (int i = 0; i < spells_per_book && !entry; ++i) {
-            if (spell_is_castable(pages.realm, pages.spell(i), spell_use::study)) entry = i;
-        }
-        if (!entry) break;
-        fingers.store_command(std::string{'r', *book, static_cast<char>('a' + *entry)});
+        const std::optional<lesson> next = next_lesson();
+        if (!next) break;
+        fingers.store_command(std::string{'r', next->book, next->entry});
     }
+    fingers.back_to_map();
+}
+
+void buy_a_weapon(hands& fingers) {
+    enter_store(fingers, store_kind::weaponsmith);
+    for (const kind_key weapon : plain_weapons) {
+        if (!inventory[slot::weapon].empty()) break;
+        const int carried = number_carried(weapon);
+        buy(fingers, {store_kind::weaponsmith, weapon, carried + 1});
+        if (number_carried(weapon) > carried) fingers.store_command(std::string{'w', letter_carried(weapon)});
+    }
+    // The smith's wares may go against the character's calling.
+    if (player.weapon_unsuitable) fingers.store_command("t" + std::string(1, slot_letter(slot::weapon)));
     fingers.back_to_map();
 }
 
@@ -95,6 +128,8 @@ void learn_spells(hands& fingers) {
 
 void visit_town(hands& fingers) {
     if (player.realm1 != realm_id::none) learn_spells(fingers);
+    // A warlock's calling is to fight with his bare hands.
+    if (inventory[slot::weapon].empty() && !player.is(class_id::warlock)) buy_a_weapon(fingers);
     for (const purchase& wish : shopping_list) {
         enter_store(fingers, wish.store);
         buy(fingers, wish);
