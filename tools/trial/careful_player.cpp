@@ -1,6 +1,7 @@
 #include "trial/careful_player.h"
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,17 @@ constexpr int low_fuel = 1000;
 /// Monsters further away than this are left to come, or not.
 constexpr int approaches_within = 12;
 
+/// Steps toward a monster that bring him no nearer, after which he is left alone on this level.
+constexpr int longest_fruitless_chase = 20;
+
+/// Commands that find nothing new and kill nothing, after which the level is done, and after which
+/// the player is stuck.
+constexpr int wandering_without_progress = 100;
+constexpr int most_commands_without_progress = 1500;
+
+/// Commands in a row with nothing to do, after which the player is stuck.
+constexpr int most_idle_commands = 400;
+
 /// Commands in a row with nothing to do before a scroll of teleportation is tried.
 constexpr int idle_before_teleporting = 40;
 
@@ -44,8 +56,8 @@ constexpr int neural_blast_level = 2;
 constexpr int neural_blast_mana = 1;
 
 /// The draughts that heal, the commonest first, so that the strong ones are kept for worse times.
-constexpr kind_key healing_draughts[] = {potion::salving,     potion::mending,       potion::deep_mending,
-                                         potion::healing,     potion::great_healing, potion::life};
+constexpr kind_key healing_draughts[] = {potion::salving, potion::mending,       potion::deep_mending,
+                                         potion::healing, potion::great_healing, potion::life};
 
 int percent_of(int part, int whole) { return whole <= 0 ? 100 : part * 100 / whole; }
 
@@ -126,23 +138,30 @@ int kills_so_far() {
     return kills;
 }
 
+using foe_list = std::vector<const monster*>;
+
+struct player_rule {
+    std::string_view name;
+    bool (*applies)(careful_player&, const foe_list&);
+};
+
 /// Each rule looks at the game and gives a command if it applies; the first that does wins the turn.
 struct player_rules {
-    static bool be_rescued(careful_player& me) {
+    static bool be_rescued(careful_player& me, const foe_list&) {
         if (!me.style.is_rescued || health_percent() >= rescued_below) return false;
         ++me.rescues;
         me.fingers.command(std::string{key::control('A')} + "a");
         return true;
     }
 
-    static bool heal(careful_player& me, const std::vector<const monster*>& foes) {
+    static bool heal(careful_player& me, const foe_list& foes) {
         const bool is_wasting = player.is(timed::poisoned) || player.is(timed::cut);
         if ((foes.empty() && !is_wasting) || health_percent() >= heals_below) return false;
         const std::optional<char> letter = healing_letter();
         return letter && (me.fingers.command("q", *letter), true);
     }
 
-    static bool get_away(careful_player& me, const std::vector<const monster*>& foes) {
+    static bool get_away(careful_player& me, const foe_list& foes) {
         if (foes.empty() || health_percent() >= losing_below || !is_adjacent(*foes.front())) return false;
         if (me.style.takes_stairs && feature_at(player_position()) == terrain::up_stairs) {
             me.fled_ = true;
@@ -158,15 +177,16 @@ struct player_rules {
         return false;
     }
 
-    static bool eat(careful_player& me) {
+    static bool eat(careful_player& me, const foe_list&) {
         if (player.food >= food_hungry) return false;
-        std::optional<char> letter = letter_in_pack([](const object& item) { return item.is(object_type::food); });
+        std::optional<char> letter =
+            letter_in_pack([](const object& item) { return item.is(object_type::food); });
         if (letter) return me.fingers.command("E", *letter), true;
         letter = letter_of_kind(scroll::satisfy_hunger);
         return letter && (me.fingers.command("r", *letter), true);
     }
 
-    static bool refuel(careful_player& me) {
+    static bool refuel(careful_player& me, const foe_list&) {
         const object& light = inventory[slot::light];
         if (!light.burns_fuel() || light.pval >= low_fuel) return false;
         const kind_key fuel = light.is(light_source::lantern) ? kind_key(flask::oil) : light_source::torch;
@@ -174,7 +194,7 @@ struct player_rules {
         return letter && (me.fingers.command("F", *letter), true);
     }
 
-    static bool wear(careful_player& me) {
+    static bool wear(careful_player& me, const foe_list&) {
         const std::optional<char> letter = letter_in_pack([](const object& item) {
             const std::optional<slot> place = equip_slot_for_object(item);
             return place && !is_pouch_slot(*place) && inventory[*place].empty();
@@ -182,7 +202,7 @@ struct player_rules {
         return letter && (me.fingers.command("w", *letter), true);
     }
 
-    static bool cast(careful_player& me, const std::vector<const monster*>& foes) {
+    static bool cast(careful_player& me, const foe_list& foes) {
         if (foes.empty() || foes.front()->distance > max_bolt_range) return false;
         const monster& foe = *foes.front();
         if (!bolt_path_clear(player_position(), foe.at())) return false;
@@ -194,7 +214,7 @@ struct player_rules {
         return true;
     }
 
-    static bool fight(careful_player& me, const std::vector<const monster*>& foes) {
+    static bool fight(careful_player& me, const foe_list& foes) {
         const monster* weakest = nullptr;
         for (const monster* foe : foes) {
             if (is_adjacent(*foe) && (!weakest || foe->hp < weakest->hp)) weakest = foe;
@@ -205,18 +225,22 @@ struct player_rules {
     }
 
     /// Whatever never moves is left alone unless it stands in the way, and so are the townsfolk.
-    static bool approach(careful_player& me, const std::vector<const monster*>& foes) {
+    static bool approach(careful_player& me, const foe_list& foes) {
         if (in_town()) return false;
-        const auto comes = std::ranges::find_if(
-            foes, [](const monster* foe) { return !race_of(*foe).has(race_flag::NEVER_MOVE); });
+        const auto comes = std::ranges::find_if(foes, [&me](const monster* foe) {
+            return !race_of(*foe).has(race_flag::NEVER_MOVE) && !me.unreachable_.contains(foe->serial);
+        });
         if (comes == foes.end() || (*comes)->distance > approaches_within) return false;
+        if (!me.chase_is_going_well(**comes)) return false;
         const position goal = (*comes)->at();
         const std::optional<route> way = me.map.way_to([goal](position at) { return at == goal; });
         return way && (me.fingers.command(step_keys(way->first_step)), true);
     }
 
-    static bool rest(careful_player& me) {
-        const bool is_hurt = health_percent() < rests_below || percent_of(player.mana, player.max_mana) < rests_below;
+    static bool rest(careful_player& me, const foe_list& foes) {
+        if (!foes.empty()) return false;
+        const bool is_hurt =
+            health_percent() < rests_below || percent_of(player.mana, player.max_mana) < rests_below;
         // A rest that passes no time was refused; the next waits until something has changed.
         if (!is_hurt || me.last_rest_turn_ == game_turn) return false;
         me.last_rest_turn_ = game_turn;
@@ -224,13 +248,13 @@ struct player_rules {
         return true;
     }
 
-    static bool shop(careful_player& me) {
+    static bool shop(careful_player& me, const foe_list&) {
         if (!in_town() || std::exchange(me.has_shopped_, true)) return false;
         visit_town(me.fingers);
         return true;
     }
 
-    static bool descend(careful_player& me) {
+    static bool descend(careful_player& me, const foe_list&) {
         if (!me.style.takes_stairs) return false;
         const terrain here = feature_at(player_position());
         if (here == terrain::down_stairs) return me.fingers.command(">"), true;
@@ -240,46 +264,84 @@ struct player_rules {
         return way && (me.fingers.command(step_keys(way->first_step)), true);
     }
 
-    static bool explore(careful_player& me) {
+    static bool explore(careful_player& me, const foe_list&) {
         const std::optional<route> way = me.map.way_to_unexplored();
         return way && (me.fingers.command(step_keys(way->first_step)), true);
     }
 
     static void idle(careful_player& me) {
-        ++me.idle_commands;
+        ++me.idle_commands_;
         const std::optional<char> letter = letter_of_kind(scroll::teleportation);
-        if (letter && me.idle_commands % idle_before_teleporting == 0) return me.fingers.command("r", *letter);
+        if (letter && me.idle_commands_ % idle_before_teleporting == 0)
+            return me.fingers.command("r", *letter);
         me.fingers.command("s");
     }
 };
 
+/// What the player thinks of first: his life, then his kit, then the fight, and then the way on.
+using rules = player_rules;
+constexpr player_rule rules_in_order[] = {
+    {"rescue", rules::be_rescued}, {"heal", rules::heal},     {"get away", rules::get_away},
+    {"eat", rules::eat},           {"refuel", rules::refuel}, {"wear", rules::wear},
+    {"cast", rules::cast},         {"fight", rules::fight},   {"approach", rules::approach},
+    {"rest", rules::rest},         {"shop", rules::shop},     {"descend", rules::descend},
+    {"explore", rules::explore},
+};
+
+bool careful_player::chase_is_going_well(const monster& quarry) {
+    if (quarry.serial != chase_.serial) chase_ = {.serial = quarry.serial, .closest = quarry.distance};
+    if (quarry.distance < chase_.closest) {
+        chase_.closest = quarry.distance;
+        chase_.steps_without_gain = 0;
+    }
+    if (++chase_.steps_without_gain <= longest_fruitless_chase) return true;
+    unreachable_.insert(quarry.serial);
+    return false;
+}
+
+void careful_player::note_progress(bool is_new_level) {
+    const int seen = map.seen_count();
+    const int kills = kills_so_far();
+    if (is_new_level || seen != progress_.seen || kills != progress_.kills) {
+        progress_ = {.seen = seen, .kills = kills, .commands_without = 0};
+    } else {
+        ++progress_.commands_without;
+    }
+}
+
+bool careful_player::is_stuck() const {
+    return idle_commands_ >= most_idle_commands ||
+           progress_.commands_without >= most_commands_without_progress;
+}
+
 bool careful_player::level_is_done() const {
     if (commands_on_level_ >= style.patience_per_level) return true;
+    // Walking to and fro without seeing anything new means that the rest is out of reach.
+    if (progress_.commands_without >= wandering_without_progress) return true;
     if (style.kills_per_level > 0 && kills_so_far() - kills_at_arrival_ >= style.kills_per_level) return true;
     return !map.way_to_unexplored();
 }
 
 void careful_player::take_turn() {
-    using rules = player_rules;
     fingers.back_to_map();
     if (!fingers.game_goes_on()) return;
-    if (map.look_around()) {
+    const bool is_new_level = map.look_around();
+    if (is_new_level) {
         commands_on_level_ = 0;
         kills_at_arrival_ = kills_so_far();
+        unreachable_.clear();
     }
+    note_progress(is_new_level);
     ++commands_on_level_;
 
-    const std::vector<const monster*> foes = hostiles_in_view();
-    const bool acted = rules::be_rescued(*this) || rules::heal(*this, foes) || rules::get_away(*this, foes) ||
-                       rules::eat(*this) || rules::refuel(*this) || rules::wear(*this) || rules::cast(*this, foes) ||
-                       rules::fight(*this, foes) || rules::approach(*this, foes) ||
-                       (foes.empty() && rules::rest(*this)) || rules::shop(*this) || rules::descend(*this) ||
-                       rules::explore(*this);
-    if (acted) {
-        idle_commands = 0;
-    } else {
-        rules::idle(*this);
+    const foe_list foes = hostiles_in_view();
+    for (const player_rule& rule : rules_in_order) {
+        if (!rule.applies(*this, foes)) continue;
+        if (hands::traces) std::cout << "  (" << rule.name << ")\n";
+        idle_commands_ = 0;
+        return;
     }
+    player_rules::idle(*this);
 }
 
 }  // namespace duskmoor

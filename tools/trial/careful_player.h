@@ -2,6 +2,10 @@
 
 // A plain policy for the trials, as a careful new player would play.
 
+#include <cstdint>
+#include <set>
+
+#include "monsters/monster.h"
 #include "trial/hands.h"
 #include "trial/level_map.h"
 
@@ -36,8 +40,8 @@ public:
     /// How often a debug command saved him.
     int rescues = 0;
 
-    /// Commands in a row after which nothing has been left to do, and the player is stuck.
-    int idle_commands = 0;
+    /// Whether nothing has been left to do for long, or the player has walked to and fro seeing nothing new.
+    bool is_stuck() const;
 
     hands& fingers;
     play_style style;
@@ -47,6 +51,27 @@ private:
     friend struct player_rules;
 
     bool level_is_done() const;
+    void note_progress(bool is_new_level);
+
+    /// What had been seen and killed when the player last got anywhere.
+    struct progress {
+        int seen = 0;
+        int kills = 0;
+        int commands_without = 0;
+    };
+    progress progress_;
+    int idle_commands_ = 0;
+
+    /// Whether steps toward a monster still bring the player nearer; one that cannot be reached is given up.
+    bool chase_is_going_well(const monster& quarry);
+
+    struct chase {
+        std::uint32_t serial = 0;
+        int closest = 0;
+        int steps_without_gain = 0;
+    };
+    chase chase_;
+    std::set<std::uint32_t> unreachable_;
 
     int commands_on_level_ = 0;
     int kills_at_arrival_ = 0;

@@ -25,7 +25,7 @@ void hands::press_keys(std::string_view keys) {
     ++commands;
     if (traces)
         std::cout << commands << " [" << player.hp << '/' << player.max_hp << " sp " << player.mana << " d"
-                  << current_depth<< "] " << keys_to_text(keys) << "  | " << screen_.row(0) << std::endl;
+                  << current_depth << "] " << keys_to_text(keys) << "  | " << screen_.row(0) << std::endl;
     game_.press(keys.substr(0, 1));
     // Keys that a short command did not read would be taken for commands of their own.
     for (const char key : keys.substr(1)) {
@@ -53,7 +53,8 @@ void hands::back_to_map() {
 }
 
 void hands::answer_question(char& item_letter, int& answers) {
-    if (++answers > most_answers) throw trial_fault("Escape does not lead out of this screen:\n" + screen_.text());
+    if (++answers > most_answers)
+        throw trial_fault("Escape does not lead out of this screen:\n" + screen_.text());
 
     const std::string top = screen_.row(0);
     const auto asks = [&top](std::string_view words) { return str_contains(top, words); };

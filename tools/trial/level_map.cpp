@@ -1,6 +1,5 @@
 #include "trial/level_map.h"
 
-#include "monsters/monster_list.h"
 #include "world/grid.h"
 #include "world/level.h"
 
@@ -17,20 +16,28 @@ bool is_unknown_neighbour(const level_map& map, position at) {
 }  // namespace
 
 bool level_map::look_around() {
-    const bool is_new = depth_ != current_depth || arrival_turn_ != level_arrival_turn || width_ != level_width;
+    const bool is_new =
+        depth_ != current_depth || arrival_turn_ != level_arrival_turn || width_ != level_width;
     if (is_new) {
         depth_ = current_depth;
         arrival_turn_ = level_arrival_turn;
         width_ = level_width;
         seen_.assign(static_cast<std::size_t>(level_height * level_width), false);
+        seen_count_ = 0;
     }
     for (const position at : grids_in(level_bounds())) {
         const grid_cell& cell = cell_at(at);
         if (cell.has(grid_flag::remembered) || cell.has(grid_flag::in_view) || cell.is_lit_in_view())
-            seen_[at.y * width_ + at.x] = true;
+            mark_seen(at);
     }
-    seen_[player_y * width_ + player_x] = true;
+    mark_seen(player_position());
     return is_new;
+}
+
+void level_map::mark_seen(position at) {
+    auto seen = seen_[at.y * width_ + at.x];
+    seen_count_ += seen ? 0 : 1;
+    seen = true;
 }
 
 bool level_map::has_seen(position at) const { return seen_[at.y * width_ + at.x]; }
@@ -38,7 +45,6 @@ bool level_map::has_seen(position at) const { return seen_[at.y * width_ + at.x]
 bool level_map::is_passable(position at) const {
     const terrain what = feature_at(at);
     if (!has_seen(at) || is_known_trap(what)) return false;
-    if (const monster* const creature = monster_at(at); creature && creature->visible) return false;
     return grid_is_open(at) || is_closed_door(what);
 }
 

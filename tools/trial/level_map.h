@@ -24,8 +24,11 @@ public:
 
     bool has_seen(position at) const;
 
+    /// How many grids have been seen.
+    int seen_count() const { return seen_count_; }
+
     /// The shortest way over seen ground to the nearest grid that is a goal, which need not be
-    /// passable itself. Known traps and monsters are gone round.
+    /// passable itself. Known traps are gone round; a monster in the way is fought.
     std::optional<route> way_to(const std::function<bool(position)>& is_goal) const;
 
     /// The way to the nearest seen grid beside one that has not been seen.
@@ -36,12 +39,14 @@ public:
 
 private:
     bool is_passable(position at) const;
+    void mark_seen(position at);
 
     // A level is told from the last by its depth and the turn of arrival.
     int depth_ = -1;
     int arrival_turn_ = -1;
     int width_ = 0;
     std::vector<bool> seen_;
+    int seen_count_ = 0;
 };
 
 }  // namespace duskmoor

@@ -23,15 +23,14 @@ struct purchase {
     int wanted;
 };
 constexpr purchase shopping_list[] = {
-    {store_kind::temple, potion::salving, 4},
-    {store_kind::temple, potion::mending, 3},
-    {store_kind::alchemist, scroll::short_flight, 3},
-    {store_kind::general, flask::oil, 2},
+    {store_kind::temple, potion::salving, 4},         {store_kind::temple, potion::mending, 3},
+    {store_kind::alchemist, scroll::short_flight, 3}, {store_kind::general, flask::oil, 2},
     {store_kind::temple, potion::deep_mending, 2},
 };
 
 /// Whoever comes without a weapon buys the first of these that the smith has.
-constexpr kind_key plain_weapons[] = {sword::dagger, sword::baselard, sword::xiphos, sword::gladius, sword::hanger};
+constexpr kind_key plain_weapons[] = {sword::dagger, sword::baselard, sword::xiphos, sword::gladius,
+                                      sword::hanger};
 
 /// Gold that each of these purchases leaves for the next.
 constexpr int gold_kept_for_more = 0;

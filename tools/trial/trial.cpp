@@ -9,7 +9,8 @@
 // the debug kit fights the guardian of depth D (60). pace: a new character descends, with 25 kills a
 // level and a debug command to save him from death, down to depth D (100), and his level is noted at
 // each new depth. Games use the seeds S (1), S + 1 and so on; a seed always plays the same game.
-// Each game prints a line, and each trial a summary; --trace prints every command. The exit status is 1 after a fault of the game.
+// Each game prints a line, and each trial a summary; --trace prints every command. The exit status is 1 after
+// a fault of the game.
 
 #include <cstdlib>
 #include <iostream>
@@ -66,10 +67,14 @@ std::optional<trial_settings> read_arguments(std::span<char*> arguments) {
     trial_settings settings;
     if (arguments.empty()) return std::nullopt;
     const std::string_view mode = arguments.front();
-    if (mode == "survival") settings.mode = trial_mode::survival;
-    else if (mode == "guardian") settings.mode = trial_mode::guardian;
-    else if (mode == "pace") settings.mode = trial_mode::pace;
-    else return std::nullopt;
+    if (mode == "survival")
+        settings.mode = trial_mode::survival;
+    else if (mode == "guardian")
+        settings.mode = trial_mode::guardian;
+    else if (mode == "pace")
+        settings.mode = trial_mode::pace;
+    else
+        return std::nullopt;
 
     for (auto next = arguments.begin() + 1; next != arguments.end();) {
         const std::string_view name = *next++;
@@ -85,25 +90,31 @@ std::optional<trial_settings> read_arguments(std::span<char*> arguments) {
             continue;
         }
         if (!read_number(value, number)) return std::nullopt;
-        if (name == "--games") settings.games = number;
-        else if (name == "--seed") settings.seed = number;
-        else if (name == "--level") settings.level = number;
-        else if (name == "--depth") settings.depth = number;
-        else return std::nullopt;
+        if (name == "--games")
+            settings.games = number;
+        else if (name == "--seed")
+            settings.seed = number;
+        else if (name == "--level")
+            settings.level = number;
+        else if (name == "--depth")
+            settings.depth = number;
+        else
+            return std::nullopt;
     }
     return settings;
 }
 
 std::string describe(const game_outcome& outcome) {
-    std::string line = format_text("%s at depth %d, level %d, after %ld commands", outcome.ending, outcome.depth,
-                                   outcome.level, outcome.commands);
+    std::string line = format_text("%s at depth %d, level %d, after %ld commands", outcome.ending,
+                                   outcome.depth, outcome.level, outcome.commands);
     if (outcome.rescues > 0) line += format_text(", rescued %d times", outcome.rescues);
     return line;
 }
 
 /// Plays one game in a lib tree of its own, so that no game finds the bones or scores of another.
 template <typename Trial>
-void play_one(game_driver& game, memory_terminal& screen, class_id vocation, std::uint32_t seed, Trial&& trial) {
+void play_one(game_driver& game, memory_terminal& screen, class_id vocation, std::uint32_t seed,
+              Trial&& trial) {
     const temporary_lib lib;
     static_cast<void>(handle_create(score_file_path()));
     trial(trial_table{game, screen, vocation, seed});
@@ -117,10 +128,10 @@ int run_trials(const trial_settings& settings) {
     for (const class_id vocation : settings.classes) {
         int successes = 0;
         std::map<int, std::vector<int>> pace;
-        const int depth = static_cast<int>(settings.depth.value_or(
-            settings.mode == trial_mode::survival   ? survival_depth
-            : settings.mode == trial_mode::guardian ? abaddon_depth
-                                                    : pace_depth));
+        const int depth =
+            static_cast<int>(settings.depth.value_or(settings.mode == trial_mode::survival   ? survival_depth
+                                                     : settings.mode == trial_mode::guardian ? abaddon_depth
+                                                                                             : pace_depth));
         for (std::uint32_t i = 0; i < settings.games; ++i) {
             const std::uint32_t seed = settings.seed + i;
             play_one(game, screen, vocation, seed, [&](const trial_table& table) {
@@ -146,7 +157,8 @@ int run_trials(const trial_settings& settings) {
 
         const std::string_view name = class_table(vocation).name;
         if (settings.mode == trial_mode::survival) {
-            std::cout << name << ": " << successes << " of " << settings.games << " reached depth " << depth << '\n';
+            std::cout << name << ": " << successes << " of " << settings.games << " reached depth " << depth
+                      << '\n';
         } else if (settings.mode == trial_mode::guardian) {
             std::cout << name << " of level " << settings.level << " against the guardian of depth " << depth
                       << ": " << successes << " of " << settings.games << " won\n";
@@ -155,8 +167,8 @@ int run_trials(const trial_settings& settings) {
             for (const auto& [each, levels] : pace) {
                 double sum = 0;
                 for (const int level : levels) sum += level;
-                std::cout << format_text("  depth %3d: level %5.1f over %d games\n", each, sum / levels.size(),
-                                         static_cast<int>(levels.size()));
+                std::cout << format_text("  depth %3d: level %5.1f over %d games\n", each,
+                                         sum / levels.size(), static_cast<int>(levels.size()));
             }
         }
     }

@@ -29,9 +29,6 @@ constexpr long survival_commands = 40'000;
 constexpr long guardian_commands = 5'000;
 constexpr long pace_commands = 400'000;
 
-/// Commands in a row with nothing to do, after which the player is stuck.
-constexpr int stuck_after = 400;
-
 /// The most piles that the debug kit leaves around the player.
 constexpr int max_objects_gathered = 60;
 
@@ -72,7 +69,7 @@ hands begin_game(const trial_table& table) {
 std::string ending_of(const careful_player& me, bool succeeded) {
     if (player_is_dead) return "killed by " + death_cause_text;
     if (me.has_fled()) return "fled";
-    if (me.idle_commands >= stuck_after) return "stuck";
+    if (me.is_stuck()) return "stuck";
     return succeeded ? "alive" : "out of time";
 }
 
@@ -86,7 +83,7 @@ game_outcome outcome_of(const careful_player& me, bool succeeded) {
 }
 
 bool goes_on(const careful_player& me, long most_commands) {
-    return me.fingers.game_goes_on() && me.fingers.commands < most_commands && me.idle_commands < stuck_after;
+    return me.fingers.game_goes_on() && me.fingers.commands < most_commands && !me.is_stuck();
 }
 
 const monster* guardian_in_level() {
@@ -179,7 +176,8 @@ game_outcome fight_guardian(const trial_table& table, int level, int guardian_de
     fingers.command(debug(format_text("j%d\r", guardian_depth)));
 
     int unseen_for = search_before_leaping;
-    while (goes_on(me, guardian_commands) && depth_has_quest(guardian_depth) && current_depth == guardian_depth) {
+    while (goes_on(me, guardian_commands) && depth_has_quest(guardian_depth) &&
+           current_depth == guardian_depth) {
         const monster* const guardian = guardian_in_level();
         unseen_for = guardian && guardian->visible ? 0 : unseen_for + 1;
         if (guardian && unseen_for >= search_before_leaping) {
