@@ -28,7 +28,7 @@ namespace {
 constexpr int heals_below = 40;
 constexpr int losing_below = 30;
 constexpr int rests_below = 90;
-constexpr int rescued_below = 35;
+constexpr int rescued_below = 60;
 
 /// Fuel that lasts this many turns is running out.
 constexpr int low_fuel = 1000;

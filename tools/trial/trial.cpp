@@ -6,9 +6,9 @@
 //
 // survival: new characters of the class (a Warrior unless C is given, "all" for each class in turn),
 // of random races, play until they reach depth D (3) or die. guardian: a character of level L (50) in
-// the debug kit fights the guardian of depth D (60). pace: a new character descends, with 25 kills a
-// level and a debug command to save him from death, down to depth D (100), and his level is noted at
-// each new depth. Games use the seeds S (1), S + 1 and so on; a seed always plays the same game.
+// the debug kit fights the guardian of depth D (60). pace: a new character in the debug kit descends,
+// with 25 kills a level and a debug command to save him from death, down to depth D (100), and his
+// level is noted at each new depth. Games use the seeds S (1), S + 1 and so on; a seed always plays the same game.
 // Each game prints a line, and each trial a summary; --trace prints every command. The exit status is 1 after
 // a fault of the game.
 
@@ -108,6 +108,7 @@ std::string describe(const game_outcome& outcome) {
     std::string line = format_text("%s at depth %d, level %d, after %ld commands", outcome.ending,
                                    outcome.depth, outcome.level, outcome.commands);
     if (outcome.rescues > 0) line += format_text(", rescued %d times", outcome.rescues);
+    if (outcome.skipped_levels > 0) line += format_text(", %d levels skipped", outcome.skipped_levels);
     return line;
 }
 
@@ -163,7 +164,7 @@ int run_trials(const trial_settings& settings) {
             std::cout << name << " of level " << settings.level << " against the guardian of depth " << depth
                       << ": " << successes << " of " << settings.games << " won\n";
         } else {
-            std::cout << name << ": mean level on arrival, by depth\n";
+            std::cout << name << ": mean character level on arrival, by depth\n";
             for (const auto& [each, levels] : pace) {
                 double sum = 0;
                 for (const int level : levels) sum += level;

@@ -196,16 +196,24 @@ std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, g
     hands fingers = begin_game(table);
     careful_player me(fingers, pace_style);
     allow_debug_commands();
+    // The kit keeps him alive in the deep, and changes nothing of what a kill is worth.
+    equip_debug_kit(me, 1);
     std::vector<std::optional<int>> levels(static_cast<std::size_t>(depth) + 1);
 
-    while (goes_on(me, pace_commands) && player.max_depth < depth) {
+    int skipped = 0;
+    while (fingers.game_goes_on() && fingers.commands < pace_commands && player.max_depth < depth) {
         if (current_depth > 0 && !levels[current_depth]) levels[current_depth] = player.level;
-        // A guardian bars the way down, and the pace is not about him.
-        if (depth_has_quest(current_depth)) fingers.command(debug(format_text("j%d\r", current_depth + 1)));
+        // A guardian bars the way down, and a level that leads nowhere is left by the debug command,
+        // as the pace is about neither.
+        if (depth_has_quest(current_depth) || me.is_stuck()) {
+            ++skipped;
+            fingers.command(debug(format_text("j%d\r", current_depth + 1)));
+        }
         me.take_turn();
     }
     if (player.max_depth <= depth && !levels[player.max_depth]) levels[player.max_depth] = player.level;
     outcome = outcome_of(me, player.max_depth >= depth);
+    outcome.skipped_levels = skipped;
     return levels;
 }
 

@@ -28,6 +28,7 @@ struct game_outcome {
     int level = 0;
     long commands = 0;
     int rescues = 0;
+    int skipped_levels = 0;  ///< Left by a debug command.
 };
 
 /// A new character of the class plays until he reaches `depth`, dies or runs out of time.
@@ -36,7 +37,8 @@ game_outcome survive_to_depth(const trial_table& table, int depth);
 /// A character of `level` in the debug kit is put on the guardian's level to fight him.
 game_outcome fight_guardian(const trial_table& table, int level, int guardian_depth);
 
-/// A new character descends with 25 kills a level, saved by a debug command when nearly dead.
+/// A new character in the debug kit descends with 25 kills a level, saved by a debug command when
+/// nearly dead.
 /// Gives his level on arrival at each new depth, up to `depth`.
 std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, game_outcome& outcome);
 
