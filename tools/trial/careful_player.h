@@ -51,6 +51,9 @@ private:
     friend struct player_rules;
 
     bool level_is_done() const;
+
+    /// Whether the kills that the style asks of a level are made; then only what is in the way is fought.
+    bool has_killed_enough() const;
     void note_progress(bool is_new_level);
 
     /// What had been seen and killed when the player last got anywhere.

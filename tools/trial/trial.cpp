@@ -105,9 +105,12 @@ std::optional<trial_settings> read_arguments(std::span<char*> arguments) {
 }
 
 std::string describe(const game_outcome& outcome) {
-    std::string line = format_text("%s at depth %d, level %d, after %ld commands", outcome.ending,
-                                   outcome.depth, outcome.level, outcome.commands);
+    std::string line = format_text("%s at depth %d, level %d, hit points %d of %d, after %ld commands",
+                                   outcome.ending, outcome.depth, outcome.level, outcome.hit_points,
+                                   outcome.max_hit_points, outcome.commands);
+    if (outcome.lowest_health < 100) line += format_text(", %d%% at the worst", outcome.lowest_health);
     if (outcome.rescues > 0) line += format_text(", rescued %d times", outcome.rescues);
+    if (outcome.kills > 0) line += format_text(", %d kills", outcome.kills);
     if (outcome.skipped_levels > 0) line += format_text(", %d levels skipped", outcome.skipped_levels);
     return line;
 }

@@ -59,10 +59,22 @@ character_plan plan_for(class_id vocation, std::uint32_t seed) {
     return plan;
 }
 
-hands begin_game(const trial_table& table) {
+/// The first race whose character of the class needs the experience that the pace was modelled on.
+std::optional<race_id> race_of_modelled_pace(class_id vocation) {
+    constexpr int modelled_factor = 130;
+    for (int i = 0; i < race_count; ++i) {
+        const race_id race{i};
+        if (race_table(race).exp_factor + class_table(vocation).exp_factor == modelled_factor) return race;
+    }
+    return std::nullopt;
+}
+
+hands begin_game(const trial_table& table, std::optional<race_id> race = std::nullopt) {
     table.game.start_new_game(table.seed);
     table.screen.dismisses_more = true;
-    create_by_keys(table.game, plan_for(table.vocation, table.seed));
+    character_plan plan = plan_for(table.vocation, table.seed);
+    if (race) plan.race = *race;
+    create_by_keys(table.game, plan);
     return hands(table.game, table.screen);
 }
 
@@ -78,6 +90,8 @@ game_outcome outcome_of(const careful_player& me, bool succeeded) {
             .ending = ending_of(me, succeeded),
             .depth = current_depth,
             .level = player.level,
+            .hit_points = player.hp,
+            .max_hit_points = player.max_hp,
             .commands = me.fingers.commands,
             .rescues = me.rescues};
 }
@@ -176,8 +190,10 @@ game_outcome fight_guardian(const trial_table& table, int level, int guardian_de
     fingers.command(debug(format_text("j%d\r", guardian_depth)));
 
     int unseen_for = search_before_leaping;
+    int lowest_health = 100;
     while (goes_on(me, guardian_commands) && depth_has_quest(guardian_depth) &&
            current_depth == guardian_depth) {
+        lowest_health = std::min(lowest_health, player.hp * 100 / std::max(player.max_hp, 1));
         const monster* const guardian = guardian_in_level();
         unseen_for = guardian && guardian->visible ? 0 : unseen_for + 1;
         if (guardian && unseen_for >= search_before_leaping) {
@@ -187,13 +203,14 @@ game_outcome fight_guardian(const trial_table& table, int level, int guardian_de
         me.take_turn();
     }
     game_outcome outcome = outcome_of(me, !depth_has_quest(guardian_depth) && !player_is_dead);
+    outcome.lowest_health = std::min(lowest_health, std::max(player.hp, 0) * 100 / std::max(player.max_hp, 1));
     if (outcome.succeeded) outcome.ending = "slew the guardian";
     if (!outcome.succeeded && !player_is_dead && current_depth != guardian_depth) outcome.ending = "fled";
     return outcome;
 }
 
 std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, game_outcome& outcome) {
-    hands fingers = begin_game(table);
+    hands fingers = begin_game(table, race_of_modelled_pace(table.vocation));
     careful_player me(fingers, pace_style);
     allow_debug_commands();
     // The kit keeps him alive in the deep, and changes nothing of what a kill is worth.
@@ -214,6 +231,7 @@ std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, g
     if (player.max_depth <= depth && !levels[player.max_depth]) levels[player.max_depth] = player.level;
     outcome = outcome_of(me, player.max_depth >= depth);
     outcome.skipped_levels = skipped;
+    outcome.kills = kills_so_far();
     return levels;
 }
 

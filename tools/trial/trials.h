@@ -26,9 +26,13 @@ struct game_outcome {
     std::string ending;      ///< "alive", "killed by ...", "fled", "stuck" or "out of time".
     int depth = 0;
     int level = 0;
+    int hit_points = 0;  ///< Left at the end, of `max_hit_points`.
+    int max_hit_points = 0;
+    int lowest_health = 100;  ///< The least share of his hit points that the player had, in percent.
     long commands = 0;
     int rescues = 0;
     int skipped_levels = 0;  ///< Left by a debug command.
+    int kills = 0;
 };
 
 /// A new character of the class plays until he reaches `depth`, dies or runs out of time.
@@ -38,7 +42,7 @@ game_outcome survive_to_depth(const trial_table& table, int depth);
 game_outcome fight_guardian(const trial_table& table, int level, int guardian_depth);
 
 /// A new character in the debug kit descends with 25 kills a level, saved by a debug command when
-/// nearly dead.
+/// nearly dead. His race is one that gives the class the experience factor of the model, 130%.
 /// Gives his level on arrival at each new depth, up to `depth`.
 std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, game_outcome& outcome);
 
