@@ -6,11 +6,11 @@
 //
 // survival: new characters of the class (a Warrior unless C is given, "all" for each class in turn),
 // of random races, play until they reach depth D (3) or die. guardian: a character of level L (50) in
-// the debug kit fights the guardian of depth D (60). pace: a new character in the debug kit descends,
-// with 25 kills a level and a debug command to save him from death, down to depth D (100), and his
-// level is noted at each new depth. Games use the seeds S (1), S + 1 and so on; a seed always plays the same game.
-// Each game prints a line, and each trial a summary; --trace prints every command. The exit status is 1 after
-// a fault of the game.
+// the debug kit fights the guardian of depth D (60). pace: a new character in the debug kit, of a race
+// that gives the class an experience factor of 130%, descends with 25 kills a level and a debug
+// command to save him from death, down to depth D (100); his level is noted at each new depth.
+// Games use the seeds S (1), S + 1 and so on, and a seed always plays the same game. Each game prints
+// a line, and each trial a summary; --trace prints every command. After a fault the exit status is 1.
 
 #include <cstdlib>
 #include <iostream>
@@ -122,6 +122,7 @@ void play_one(game_driver& game, memory_terminal& screen, class_id vocation, std
     const temporary_lib lib;
     static_cast<void>(handle_create(score_file_path()));
     trial(trial_table{game, screen, vocation, seed});
+    if (game.quit_text()) throw trial_fault("the game gave up: " + *game.quit_text());
 }
 
 int run_trials(const trial_settings& settings) {
@@ -189,7 +190,7 @@ int main(int argc, char* argv[]) {
     const std::optional<trial_settings> settings = read_arguments({argv + 1, argv + argc});
     if (!settings) {
         std::cerr << "usage: trial survival|guardian|pace [--class C|all] [--games N] [--seed S] [--level L] "
-                     "[--depth D]\n";
+                     "[--depth D] [--trace]\n";
         return 2;
     }
     try {

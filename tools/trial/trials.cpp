@@ -203,7 +203,8 @@ game_outcome fight_guardian(const trial_table& table, int level, int guardian_de
         me.take_turn();
     }
     game_outcome outcome = outcome_of(me, !depth_has_quest(guardian_depth) && !player_is_dead);
-    outcome.lowest_health = std::min(lowest_health, std::max(player.hp, 0) * 100 / std::max(player.max_hp, 1));
+    outcome.lowest_health =
+        std::min(lowest_health, std::max(player.hp, 0) * 100 / std::max(player.max_hp, 1));
     if (outcome.succeeded) outcome.ending = "slew the guardian";
     if (!outcome.succeeded && !player_is_dead && current_depth != guardian_depth) outcome.ending = "fled";
     return outcome;
