@@ -79,8 +79,8 @@ TEST_F(Squelch, InscriptionsAndSanityChecksSaveThings) {
     EXPECT_FALSE(dagger_is_marked_once([](object& item) {
         item.extra_flags = {object_flag::RES_CHAOS, object_flag::WRAITH};
     }));
-    EXPECT_FALSE(dagger_is_marked_once([](object& item) {  // The spare bit that definitions call XXX3.
-        item.extra_flags = {object_flag::IM_FIRE, object_flag{to_int(object_flag::SH_ELEC) + 1}};
+    EXPECT_FALSE(dagger_is_marked_once([](object& item) {  // The spare bit that definitions call XXX4.
+        item.extra_flags = {object_flag::IM_FIRE, object_flag{to_int(object_flag::NO_TELE) - 1}};
     }));
 
     const kind_key book{object_type::nature_book, 1};
