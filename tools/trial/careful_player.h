@@ -37,6 +37,9 @@ public:
     /// Whether the player has gone up the stairs, or away by a scroll, to get out of a losing fight.
     bool has_fled() const { return fled_; }
 
+    /// Whether the kills that the style asks of a level are made; then only what is in the way is fought.
+    bool has_killed_enough() const;
+
     /// How often a debug command saved him.
     int rescues = 0;
 
@@ -51,9 +54,6 @@ private:
     friend struct player_rules;
 
     bool level_is_done() const;
-
-    /// Whether the kills that the style asks of a level are made; then only what is in the way is fought.
-    bool has_killed_enough() const;
     void note_progress(bool is_new_level);
 
     /// What had been seen and killed when the player last got anywhere.

@@ -221,9 +221,11 @@ std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, g
     int skipped = 0;
     while (fingers.game_goes_on() && fingers.commands < pace_commands && player.max_depth < depth) {
         if (current_depth > 0 && !levels[current_depth]) levels[current_depth] = player.level;
-        // A guardian bars the way down, and a level that leads nowhere is left by the debug command,
-        // as the pace is about neither.
-        if (depth_has_quest(current_depth) || me.is_stuck()) {
+        // The pace is about kills, not about the way down: the debug command takes the player on once
+        // a level's are made, and past a guardian or a level that leads nowhere.
+        if (me.has_killed_enough()) {
+            fingers.command(debug(format_text("j%d\r", current_depth + 1)));
+        } else if (depth_has_quest(current_depth) || me.is_stuck()) {
             ++skipped;
             fingers.command(debug(format_text("j%d\r", current_depth + 1)));
         }
