@@ -226,7 +226,7 @@ struct player_rules {
 
     /// Whatever never moves is left alone unless it stands in the way, and so are the townsfolk.
     static bool approach(careful_player& me, const foe_list& foes) {
-        if (in_town() || me.has_killed_enough()) return false;
+        if (in_town()) return false;
         const auto comes = std::ranges::find_if(foes, [&me](const monster* foe) {
             return !race_of(*foe).has(race_flag::NEVER_MOVE) && !me.unreachable_.contains(foe->serial);
         });
@@ -314,12 +314,8 @@ bool careful_player::is_stuck() const {
            progress_.commands_without >= most_commands_without_progress;
 }
 
-bool careful_player::has_killed_enough() const {
-    return style.kills_per_level > 0 && kills_so_far() - kills_at_arrival_ >= style.kills_per_level;
-}
-
 bool careful_player::level_is_done() const {
-    if (commands_on_level_ >= style.patience_per_level || has_killed_enough()) return true;
+    if (commands_on_level_ >= style.patience_per_level) return true;
     // Walking to and fro without seeing anything new means that the rest is out of reach.
     if (progress_.commands_without >= wandering_without_progress) return true;
     return !map.way_to_unexplored();

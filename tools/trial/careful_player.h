@@ -16,13 +16,11 @@ struct play_style {
     /// Commands on one level after which it is explored enough, and the nearest stairs will do.
     int patience_per_level = 600;
 
-    /// Kills on one level after which the player looks for the way down; 0 for no such aim.
-    int kills_per_level = 0;
-
     /// Whether a debug command restores the player when he is about to die, as the pace trial does.
     bool is_rescued = false;
 
-    /// Whether the stairs are taken at all; a guardian's hunter stays to fight.
+    /// Whether the stairs are taken at all; a guardian's hunter stays to fight, and the pace goes by the
+    /// debug command.
     bool takes_stairs = true;
 };
 
@@ -37,8 +35,11 @@ public:
     /// Whether the player has gone up the stairs, or away by a scroll, to get out of a losing fight.
     bool has_fled() const { return fled_; }
 
-    /// Whether the kills that the style asks of a level are made; then only what is in the way is fought.
-    bool has_killed_enough() const;
+    /// Whether the level is explored enough, and the nearest stairs will do.
+    bool level_is_done() const;
+
+    /// Whether the town's shops have had their visit.
+    bool has_shopped() const { return has_shopped_; }
 
     /// How often a debug command saved him.
     int rescues = 0;
@@ -53,7 +54,6 @@ public:
 private:
     friend struct player_rules;
 
-    bool level_is_done() const;
     void note_progress(bool is_new_level);
 
     /// What had been seen and killed when the player last got anywhere.

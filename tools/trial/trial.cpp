@@ -7,7 +7,7 @@
 // survival: new characters of the class (a Warrior unless C is given, "all" for each class in turn),
 // of random races, play until they reach depth D (3) or die. guardian: a character of level L (50) in
 // the debug kit fights the guardian of depth D (60). pace: a new character in the debug kit, of a race
-// that gives the class an experience factor of 130%, descends with 25 kills a level and a debug
+// that gives the class an experience factor of 130%, descends with 25 kills a depth and a debug
 // command to save him from death, down to depth D (100); his level is noted at each new depth.
 // Games use the seeds S (1), S + 1 and so on, and a seed always plays the same game. Each game prints
 // a line, and each trial a summary; --trace prints every command. After a fault the exit status is 1.
@@ -111,7 +111,7 @@ std::string describe(const game_outcome& outcome) {
     if (outcome.lowest_health < 100) line += format_text(", %d%% at the worst", outcome.lowest_health);
     if (outcome.rescues > 0) line += format_text(", rescued %d times", outcome.rescues);
     if (outcome.kills > 0) line += format_text(", %d kills", outcome.kills);
-    if (outcome.skipped_levels > 0) line += format_text(", %d levels skipped", outcome.skipped_levels);
+    if (outcome.skipped_levels > 0) line += format_text(", %d levels given up", outcome.skipped_levels);
     return line;
 }
 

@@ -35,8 +35,9 @@ constexpr int max_objects_gathered = 60;
 /// Commands without a sight of the guardian, after which his hunter is sent to him again.
 constexpr int search_before_leaping = 40;
 
-/// The pace is measured on levels explored at length, 25 kills each, as the experience was modelled.
-constexpr play_style pace_style{.patience_per_level = 2500, .kills_per_level = 25, .is_rescued = true};
+/// The pace is measured at 25 kills a depth, as the experience was modelled.
+constexpr int kills_a_depth = 25;
+constexpr play_style pace_style{.patience_per_level = 2500, .is_rescued = true, .takes_stairs = false};
 constexpr play_style guardian_style{.takes_stairs = false};
 
 std::string debug(std::string_view keys) { return key::control('A') + std::string(keys); }
@@ -219,19 +220,26 @@ std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, g
     std::vector<std::optional<int>> levels(static_cast<std::size_t>(depth) + 1);
 
     int skipped = 0;
+    int kills_before_depth = 0;
     while (fingers.game_goes_on() && fingers.commands < pace_commands && player.max_depth < depth) {
-        if (current_depth > 0 && !levels[current_depth]) levels[current_depth] = player.level;
-        // The pace is about kills, not about the way down: the debug command takes the player on once
-        // a level's are made, and past a guardian or a level that leads nowhere.
-        if (me.has_killed_enough()) {
+        if (current_depth > 0 && !levels[current_depth]) {
+            levels[current_depth] = player.level;
+            kills_before_depth = kills_so_far();
+        }
+        // The pace is about kills, not about finding the way: the debug command takes the player on
+        // once a depth's kills are made, and past a guardian. A level that runs out of monsters, or
+        // leads nowhere, gives way to another of the same depth.
+        const bool has_killed_enough = kills_so_far() - kills_before_depth >= kills_a_depth;
+        if (in_town() && me.has_shopped()) {
+            fingers.command(debug("j1\r"));
+        } else if (current_depth > 0 && (has_killed_enough || depth_has_quest(current_depth))) {
             fingers.command(debug(format_text("j%d\r", current_depth + 1)));
-        } else if (depth_has_quest(current_depth) || me.is_stuck()) {
+        } else if (current_depth > 0 && (me.level_is_done() || me.is_stuck())) {
             ++skipped;
-            fingers.command(debug(format_text("j%d\r", current_depth + 1)));
+            fingers.command(debug(format_text("j%d\r", current_depth)));
         }
         me.take_turn();
     }
-    if (player.max_depth <= depth && !levels[player.max_depth]) levels[player.max_depth] = player.level;
     outcome = outcome_of(me, player.max_depth >= depth);
     outcome.skipped_levels = skipped;
     outcome.kills = kills_so_far();

@@ -31,7 +31,7 @@ struct game_outcome {
     int lowest_health = 100;  ///< The least share of his hit points that the player had, in percent.
     long commands = 0;
     int rescues = 0;
-    int skipped_levels = 0;  ///< Left by a debug command.
+    int skipped_levels = 0;  ///< Left by a debug command for another of the same depth.
     int kills = 0;
 };
 
@@ -41,7 +41,7 @@ game_outcome survive_to_depth(const trial_table& table, int depth);
 /// A character of `level` in the debug kit is put on the guardian's level to fight him.
 game_outcome fight_guardian(const trial_table& table, int level, int guardian_depth);
 
-/// A new character in the debug kit descends with 25 kills a level, saved by a debug command when
+/// A new character in the debug kit descends with 25 kills a depth, saved by a debug command when
 /// nearly dead. His race is one that gives the class the experience factor of the model, 130%.
 /// Gives his level on arrival at each new depth, up to `depth`.
 std::vector<std::optional<int>> keep_pace(const trial_table& table, int depth, game_outcome& outcome);
