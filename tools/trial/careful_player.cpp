@@ -327,7 +327,6 @@ void careful_player::take_turn() {
     const bool is_new_level = map.look_around();
     if (is_new_level) {
         commands_on_level_ = 0;
-        kills_at_arrival_ = kills_so_far();
         unreachable_.clear();
     }
     note_progress(is_new_level);

@@ -77,7 +77,6 @@ private:
     std::set<std::uint32_t> unreachable_;
 
     int commands_on_level_ = 0;
-    int kills_at_arrival_ = 0;
     int last_rest_turn_ = -1;
     bool has_shopped_ = false;
     bool fled_ = false;

@@ -35,9 +35,10 @@ bool level_map::look_around() {
 }
 
 void level_map::mark_seen(position at) {
-    auto seen = seen_[at.y * width_ + at.x];
-    seen_count_ += seen ? 0 : 1;
-    seen = true;
+    const std::size_t index = static_cast<std::size_t>(at.y * width_ + at.x);
+    if (seen_[index]) return;
+    seen_[index] = true;
+    ++seen_count_;
 }
 
 bool level_map::has_seen(position at) const { return seen_[at.y * width_ + at.x]; }
