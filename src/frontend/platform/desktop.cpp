@@ -16,7 +16,16 @@ desktop_window::~desktop_window() {
     std::erase_if(owner_.queue_, [this](const auto& queued) { return queued.window == this; });
 }
 
-void desktop_window::invalidate() { post(paint_request{canvas_.bounds()}); }
+void desktop_window::invalidate() {
+    missed_paint_ = !visible_;
+    if (visible_) post(paint_request{canvas_.bounds()});
+}
+
+void desktop_window::set_visible(bool visible) {
+    show_or_hide(visible);
+    visible_ = visible;
+    if (visible_ && missed_paint_) invalidate();
+}
 
 void desktop_window::post(const window_message& message) {
     if (supersedes_its_kind(message)) {

@@ -51,7 +51,7 @@ public:
 
     surface& canvas() { return canvas_; }
 
-    /// Asks for a `paint_request` that covers the whole canvas.
+    /// Asks for a `paint_request` that covers the whole canvas, at once or, when hidden, once shown.
     void invalidate();
 
     /// Queues a message.
@@ -60,7 +60,9 @@ public:
     /// Hands a message to the procedure now.
     void send(const window_message& message) const { procedure_(message); }
 
-    virtual void set_visible(bool visible) = 0;
+    /// Shows or hides the window. Nothing paints a hidden window, which saves the start of the program the
+    /// work of painting sub-windows that nobody looks at.
+    void set_visible(bool visible);
 
     /// Brings the window to the front and gives it the keyboard.
     virtual void activate() = 0;
@@ -87,10 +89,14 @@ protected:
     /// Fits the canvas to the client area and tells the procedure.
     void report_size(pixel_size client, bool minimised);
 
+    virtual void show_or_hide(bool visible) = 0;
+
 private:
     desktop& owner_;
     window_procedure procedure_;
     surface canvas_;
+    bool visible_ = false;
+    bool missed_paint_ = true;  ///< A new window has never been painted.
 };
 
 enum class box_icon { information, warning };
