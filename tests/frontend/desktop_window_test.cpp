@@ -5,7 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(DesktopWindow, HiddenWindowIsPaintedOnceShownAndOnlyForWhatItMissed) {
+TEST(DesktopWindow, HiddenWindowIsSizedAndPaintedOnceShownAndOnlyForWhatItMissed) {
     memory_desktop screen;
     std::vector<pixel_rect> paints;
     const auto window = screen.create_window({.procedure = [&](const window_message& message) {
@@ -16,10 +16,12 @@ TEST(DesktopWindow, HiddenWindowIsPaintedOnceShownAndOnlyForWhatItMissed) {
     window->invalidate();
     screen.pump_all_messages();
     EXPECT_THAT(paints, ElementsAre());
+    EXPECT_EQ(window->canvas().size(), (pixel_size{}));
 
     window->set_visible(true);
     screen.pump_all_messages();
     EXPECT_THAT(paints, ElementsAre(pixel_rect{0, 0, 30, 20}));
+    EXPECT_EQ(window->canvas().size(), (pixel_size{30, 20}));
 
     window->set_visible(false);
     window->set_visible(true);
@@ -30,6 +32,7 @@ TEST(DesktopWindow, HiddenWindowIsPaintedOnceShownAndOnlyForWhatItMissed) {
     window->set_client_size({40, 20}, {});
     screen.pump_all_messages();
     EXPECT_EQ(paints.size(), 1);
+    EXPECT_EQ(window->canvas().size(), (pixel_size{30, 20}));
     window->set_visible(true);
     screen.pump_all_messages();
     EXPECT_THAT(paints, ElementsAre(pixel_rect{0, 0, 30, 20}, pixel_rect{0, 0, 40, 20}));

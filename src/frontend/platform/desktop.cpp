@@ -24,6 +24,7 @@ void desktop_window::invalidate() {
 void desktop_window::set_visible(bool visible) {
     show_or_hide(visible);
     visible_ = visible;
+    fit_canvas();
     if (visible_ && missed_paint_) invalidate();
 }
 
@@ -39,8 +40,14 @@ void desktop_window::post(const window_message& message) {
 
 void desktop_window::report_size(pixel_size client, bool minimised) {
     post(size_change{client, minimised});
-    if (minimised || client == canvas_.size()) return;
-    canvas_.resize(client);
+    if (minimised) return;
+    client_ = client;
+    fit_canvas();
+}
+
+void desktop_window::fit_canvas() {
+    if (!visible_ || canvas_.size() == client_) return;
+    canvas_.resize(client_);
     invalidate();
 }
 

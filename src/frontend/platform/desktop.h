@@ -60,8 +60,8 @@ public:
     /// Hands a message to the procedure now.
     void send(const window_message& message) const { procedure_(message); }
 
-    /// Shows or hides the window. Nothing paints a hidden window, which saves the start of the program the
-    /// work of painting sub-windows that nobody looks at.
+    /// Shows or hides the window. A hidden window keeps the canvas that it had and is not painted, which
+    /// saves the start of the program sizing and painting sub-windows that nobody looks at.
     void set_visible(bool visible);
 
     /// Brings the window to the front and gives it the keyboard.
@@ -86,15 +86,20 @@ protected:
     desktop_window(desktop& owner, window_procedure procedure)
         : owner_(owner), procedure_(std::move(procedure)) {}
 
-    /// Fits the canvas to the client area and tells the procedure.
+    /// Tells the procedure, and fits the canvas to the client area unless the window is hidden.
     void report_size(pixel_size client, bool minimised);
+
+    pixel_size client_size() const { return client_; }
 
     virtual void show_or_hide(bool visible) = 0;
 
 private:
+    void fit_canvas();
+
     desktop& owner_;
     window_procedure procedure_;
     surface canvas_;
+    pixel_size client_;
     bool visible_ = false;
     bool missed_paint_ = true;  ///< A new window has never been painted.
 };

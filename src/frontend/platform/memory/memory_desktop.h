@@ -36,7 +36,7 @@ public:
     void drag_to(pixel_size size) { report_size(size, false); }
 
     /// The user minimises or restores the window.
-    void set_minimised(bool minimised) { report_size(canvas().size(), minimised); }
+    void set_minimised(bool minimised) { report_size(client_size(), minimised); }
 
     window_description description;
     bool visible = false;
