@@ -95,6 +95,9 @@ void qt_window::show_or_hide(bool visible) {
         move(place);
     } else if (position_to_restore_) {
         showMaximized();
+    } else if (isMinimized()) {
+        // Some window managers offer every window a minimise box; the menu brings it back all the same.
+        showNormal();
     } else {
         show();
     }
