@@ -1,6 +1,7 @@
 #include "trial/town_visit.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/input/read_key.h"
@@ -26,6 +27,14 @@ constexpr purchase shopping_list[] = {
     {store_kind::temple, potion::salving, 4},         {store_kind::temple, potion::mending, 3},
     {store_kind::alchemist, scroll::short_flight, 3}, {store_kind::general, flask::oil, 2},
     {store_kind::temple, potion::deep_mending, 2},
+};
+
+/// A warlock fights bare-handed, and so burning oil is what he throws until his spells can kill; it
+/// comes before all but the first draughts.
+constexpr purchase warlocks_shopping_list[] = {
+    {store_kind::temple, potion::salving, 3}, {store_kind::general, flask::oil, 15},
+    {store_kind::temple, potion::mending, 2}, {store_kind::alchemist, scroll::short_flight, 2},
+    {store_kind::general, flask::oil, 25},
 };
 
 /// Whoever comes without a weapon buys the first of these that the smith has.
@@ -129,7 +138,9 @@ void visit_town(hands& fingers) {
     if (player.realm1 != realm_id::none) learn_spells(fingers);
     // A warlock's calling is to fight with his bare hands.
     if (inventory[slot::weapon].empty() && !player.is(class_id::warlock)) buy_a_weapon(fingers);
-    for (const purchase& wish : shopping_list) {
+    const std::span<const purchase> wishes =
+        player.is(class_id::warlock) ? std::span(warlocks_shopping_list) : std::span(shopping_list);
+    for (const purchase& wish : wishes) {
         enter_store(fingers, wish.store);
         buy(fingers, wish);
         fingers.back_to_map();
