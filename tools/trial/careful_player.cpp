@@ -15,6 +15,7 @@
 #include "player/hunger.h"
 #include "player/player.h"
 #include "player/targeting.h"
+#include "player/weapon_handling.h"
 #include "trial/attack_spells.h"
 #include "trial/town_visit.h"
 #include "world/game_state.h"
@@ -39,6 +40,9 @@ constexpr int flasks_kept_for_light = 2;
 
 /// The flasks are thrown at monsters no further away than this, which every character can reach.
 constexpr int throws_within = 10;
+
+/// Monsters are shot at no further away than this, which the weakest launcher reaches.
+constexpr int shoots_within = 15;
 
 /// Monsters further away than this are left to come, or not.
 constexpr int approaches_within = 12;
@@ -229,18 +233,32 @@ struct player_rules {
         return true;
     }
 
-    /// Burning oil hurts more than weak hands, and a flask is cheap.
-    static bool throw_oil(careful_player& me, const foe_list& foes) {
-        if (foes.empty() || foes.front()->distance > throws_within) return false;
+    /// A missile of the pack is sent at the nearest monster in reach; the townsfolk are not worth one.
+    static bool aim_missile(careful_player& me, const foe_list& foes, std::string_view keys, int reach,
+                            std::optional<char> letter) {
+        if (!letter || in_town() || foes.empty() || foes.front()->distance > reach) return false;
         const monster& foe = *foes.front();
         if (!bolt_path_clear(player_position(), foe.at())) return false;
-        const std::optional<char> letter = letter_in_pack(
-            [](const object& item) { return item.is(flask::oil) && item.number > flasks_kept_for_light; });
-        if (!letter) return false;
         target_monster = location_target;
         target_position = foe.at();
-        me.fingers.command("v", *letter);
+        me.fingers.command(keys, *letter);
         return true;
+    }
+
+    static bool shoot(careful_player& me, const foe_list& foes) {
+        const object& bow = inventory[slot::bow];
+        if (bow.empty()) return false;
+        const object_type ammunition = ammunition_for(bow);
+        const std::optional<char> letter =
+            letter_in_pack([ammunition](const object& item) { return item.is(ammunition); });
+        return aim_missile(me, foes, "f", shoots_within, letter);
+    }
+
+    /// Burning oil hurts more than weak hands, and a flask is cheap.
+    static bool throw_oil(careful_player& me, const foe_list& foes) {
+        const std::optional<char> letter = letter_in_pack(
+            [](const object& item) { return item.is(flask::oil) && item.number > flasks_kept_for_light; });
+        return aim_missile(me, foes, "v", throws_within, letter);
     }
 
     static bool fight(careful_player& me, const foe_list& foes) {
@@ -311,11 +329,11 @@ struct player_rules {
 /// What the player thinks of first: his life, then his kit, then the fight, and then the way on.
 using rules = player_rules;
 constexpr player_rule rules_in_order[] = {
-    {"rescue", rules::be_rescued}, {"heal", rules::heal},       {"get away", rules::get_away},
-    {"eat", rules::eat},           {"refuel", rules::refuel},   {"wear", rules::wear},
-    {"cast", rules::cast},         {"throw", rules::throw_oil}, {"fight", rules::fight},
-    {"approach", rules::approach}, {"rest", rules::rest},       {"shop", rules::shop},
-    {"descend", rules::descend},   {"explore", rules::explore},
+    {"rescue", rules::be_rescued}, {"heal", rules::heal},         {"get away", rules::get_away},
+    {"eat", rules::eat},           {"refuel", rules::refuel},     {"wear", rules::wear},
+    {"cast", rules::cast},         {"shoot", rules::shoot},       {"throw", rules::throw_oil},
+    {"fight", rules::fight},       {"approach", rules::approach}, {"rest", rules::rest},
+    {"shop", rules::shop},         {"descend", rules::descend},   {"explore", rules::explore},
 };
 
 bool careful_player::chase_is_going_well(const monster& quarry) {
