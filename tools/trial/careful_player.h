@@ -80,7 +80,7 @@ private:
     int last_rest_turn_ = -1;
     bool has_shopped_ = false;
     // Each return to the town is a chance to learn spells and to spend what was found.
-    bool visit_is_due_ = false;
+    bool visit_is_due_ = true;
     bool fled_ = false;
 };
 
