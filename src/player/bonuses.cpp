@@ -39,7 +39,6 @@ constexpr object_flags monster_senses{TELEPATHY, SEE_INVIS};
 
 constexpr int max_stealth = 30;
 constexpr int anti_magic_saving_throw = 95;
-constexpr int max_light_radius = 5;
 
 /// An item of wraith form keeps its wearer incorporeal for at least this long.
 constexpr int wraith_item_turns = 20;

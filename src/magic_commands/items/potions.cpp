@@ -8,10 +8,8 @@
 #include "magic/player_damage.h"
 #include "magic_commands/items/item_effects.h"
 #include "magic_commands/items/item_tables.h"
-#include "player/corruptions.h"
 #include "player/experience.h"
 #include "player/hunger.h"
-#include "player/vitality.h"
 #include "world/map_memory.h"
 
 namespace duskmoor {
@@ -106,11 +104,6 @@ void renew_life() {
               timed::cut);
     for (const stat_id stat : {strength, constitution, dexterity, wisdom, intelligence, charisma})
         restore_stat_with_message(stat);
-}
-
-void be_reborn() {
-    roll_level_hit_points();
-    cure_all_corruptions();
 }
 
 // Draughts that strengthen and enlighten.
