@@ -37,7 +37,6 @@ constexpr object_flags ability_flags{
 /// The abilities that decide which monsters the player perceives.
 constexpr object_flags monster_senses{TELEPATHY, SEE_INVIS};
 
-constexpr int max_stealth = 30;
 constexpr int anti_magic_saving_throw = 95;
 
 /// An item of wraith form keeps its wearer incorporeal for at least this long.
