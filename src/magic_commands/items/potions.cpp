@@ -120,12 +120,6 @@ bool improve() {
     return raise_stat_with_message(Stat);
 }
 
-bool raise_all_stats() {
-    bool raised = false;
-    for (const stat_id stat : all_stats) raised |= raise_stat_with_message(stat);
-    return raised;
-}
-
 void see_from_above() {
     message_show("An image of your surroundings forms in your mind...");
     level_reveal();
