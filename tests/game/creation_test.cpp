@@ -106,7 +106,8 @@ TEST_F(Creation, MenusWrapAndRefuseWrongKeys) {
 
     press("\r");
     answer("What is your genus, Sir?", "x2\r888");
-    EXPECT_TRUE(shows(">Gnome") && shows("STR: -1, INT: 2, DEX: 2, CON: 1, CHA: -2") && shows("Hit dice: 8"));
+    EXPECT_TRUE(shows(">Gnome") && shows("STR: -1, INT: 2, DEX: 2, CON: 1, CHA: -2") &&
+                shows("Hite dice: 8"));
 
     press("\r");
     answer("(Warrior)", "22\r");

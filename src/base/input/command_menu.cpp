@@ -86,11 +86,11 @@ constexpr menu_entry other_menu[] = {
 };
 
 constexpr menu_entry command_menu_table[] = {
-    submenu("Magic/Special", '1', magic_menu),     submenu("Action", '2', action_menu),
-    submenu("Items(use)", '3', item_use_menu),     submenu("Items(other)", '4', item_menu),
-    submenu("Equip", '5', equipment_menu),         submenu("Door/Box", '6', door_menu),
-    submenu("Information", '7', information_menu), submenu("Options", '8', option_menu),
-    submenu("Other commands", '9', other_menu),    {"Documentation (?)", '?'},
+    submenu("Magic/Special", '1', magic_menu),      submenu("Action", '2', action_menu),
+    submenu("Items(use)", '3', item_use_menu),      submenu("Items(other)", '4', item_menu),
+    submenu("Equip", '5', equipment_menu),          submenu("Door/Box", '6', door_menu),
+    submenu("Informations", '7', information_menu), submenu("Options", '8', option_menu),
+    submenu("Other commands", '9', other_menu),     {"Documentation (?)", '?'},
 };
 
 constexpr int box_width = 54;

@@ -53,7 +53,7 @@ void draw_pane(const birth_menu_entry& entry, bool adds_to_race) {
     const std::string_view plus = adds_to_race ? "+" : "";
     put_text_at(adjustments_text(entry.stat_adjust), adjustment_row, pane_column);
     if (entry.hit_die != 0)
-        put_text_at(format_text("Hit dice: %s%d", plus, entry.hit_die), figure_row, pane_column);
+        put_text_at(format_text("Hite dice: %s%d", plus, entry.hit_die), figure_row, pane_column);
     if (entry.exp_factor != 0) {
         put_text_at(format_text("Experience Factor: %s%d", plus, entry.exp_factor), figure_row,
                     exp_factor_column);
