@@ -72,8 +72,11 @@ void provoke_a_dark_mind(robot& bot) {
     const monster* const mind = find_monster_of(*race);
     if (!mind) return;
 
-    // A stronger mind lashes back at psionic blasts and at attempts to dominate it.
-    const effect_type attack = bot.mood.one_in(2) ? effect_type::psi_blast : effect_type::domination;
+    // A stronger mind lashes back at psionic blasts and at attempts to dominate it. The projections
+    // that turn and banish the undead have no spell or device of the player's, so they come here too.
+    constexpr effect_type attacks_on_minds[] = {effect_type::psi_blast, effect_type::domination,
+                                                effect_type::turn_undead, effect_type::teleport_undead};
+    const effect_type attack = bot.mood.pick(attacks_on_minds);
     bot.make_happen([attack, held = monster_handle(*mind)] {
         for (int count = 0; count < attacks && held && !player_is_dead; ++count) {
             target_place(held->at());
