@@ -58,8 +58,9 @@ robot::~robot() {
 
 /// Runs on the game's side, where the game waits for a key and may ask for more.
 void robot::do_the_deed() {
+    // Messages may ask for a key in the middle of a monster's turn; the deed waits for the map's prompt.
+    if (!deed_ || !waiting_for_command || screen_busy) return;
     const std::function<void()> deed = std::exchange(deed_, nullptr);
-    if (!deed) return;
     // Whatever the deed asks is a question within a command, not the next command.
     const scoped_value within_a_command(waiting_for_command, false);
     deed();
@@ -114,7 +115,7 @@ void robot::command(std::string_view keys, intention intent) {
 void robot::make_happen(std::function<void()> deed) {
     // Only the map has a command that does nothing; a store takes the space for a command of its own.
     if (screen_busy || player_is_dead) return;
-    // The game is waiting already, so the deed comes at its next wait: after this command.
+    // The game is waiting already, so the deed comes at its next prompt: after this command.
     deed_ = std::move(deed);
     command(" ");
     deed_ = nullptr;
