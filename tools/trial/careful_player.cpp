@@ -10,10 +10,12 @@
 #include "magic_commands/spell_list.h"
 #include "monsters/monster_list.h"
 #include "objects/inventory.h"
+#include "objects/knowledge.h"
 #include "player/class_spells.h"
 #include "player/hunger.h"
 #include "player/player.h"
 #include "player/targeting.h"
+#include "player/weapon_handling.h"
 #include "trial/attack_spells.h"
 #include "trial/town_visit.h"
 #include "world/game_state.h"
@@ -32,6 +34,15 @@ constexpr int rescued_below = 60;
 
 /// Fuel that lasts this many turns is running out.
 constexpr int low_fuel = 1000;
+
+/// Flasks of oil that are kept to fill a lantern; any beyond them are thrown.
+constexpr int flasks_kept_for_light = 2;
+
+/// The flasks are thrown at monsters no further away than this, which every character can reach.
+constexpr int throws_within = 10;
+
+/// Monsters are shot at no further away than this, which the weakest launcher reaches.
+constexpr int shoots_within = 15;
 
 /// Monsters further away than this are left to come, or not.
 constexpr int approaches_within = 12;
@@ -58,6 +69,13 @@ constexpr int neural_blast_mana = 1;
 /// The draughts that heal, the commonest first, so that the strong ones are kept for worse times.
 constexpr kind_key healing_draughts[] = {potion::salving, potion::mending,       potion::deep_mending,
                                          potion::healing, potion::great_healing, potion::life};
+
+/// A warlock's patron lets him wield the blade of misrule or a weapon of chaos, and hampers him with any
+/// other so badly that his bare hands do better.
+bool suits_the_calling(const object& item, slot place) {
+    if (place != slot::weapon || !player.is(class_id::warlock)) return true;
+    return item.is(sword::misrule) || object_has_flag(item, object_flag::CHAOTIC);
+}
 
 int percent_of(int part, int whole) { return whole <= 0 ? 100 : part * 100 / whole; }
 
@@ -197,7 +215,8 @@ struct player_rules {
     static bool wear(careful_player& me, const foe_list&) {
         const std::optional<char> letter = letter_in_pack([](const object& item) {
             const std::optional<slot> place = equip_slot_for_object(item);
-            return place && !is_pouch_slot(*place) && inventory[*place].empty();
+            return place && !is_pouch_slot(*place) && inventory[*place].empty() &&
+                   suits_the_calling(item, *place);
         });
         return letter && (me.fingers.command("w", *letter), true);
     }
@@ -212,6 +231,34 @@ struct player_rules {
         target_position = foe.at();
         me.fingers.command("m" + *keys);
         return true;
+    }
+
+    /// A missile of the pack is sent at the nearest monster in reach; the townsfolk are not worth one.
+    static bool aim_missile(careful_player& me, const foe_list& foes, std::string_view keys, int reach,
+                            std::optional<char> letter) {
+        if (!letter || in_town() || foes.empty() || foes.front()->distance > reach) return false;
+        const monster& foe = *foes.front();
+        if (!bolt_path_clear(player_position(), foe.at())) return false;
+        target_monster = location_target;
+        target_position = foe.at();
+        me.fingers.command(keys, *letter);
+        return true;
+    }
+
+    static bool shoot(careful_player& me, const foe_list& foes) {
+        const object& bow = inventory[slot::bow];
+        if (bow.empty()) return false;
+        const object_type ammunition = ammunition_for(bow);
+        const std::optional<char> letter =
+            letter_in_pack([ammunition](const object& item) { return item.is(ammunition); });
+        return aim_missile(me, foes, "f", shoots_within, letter);
+    }
+
+    /// Burning oil hurts more than weak hands, and a flask is cheap.
+    static bool throw_oil(careful_player& me, const foe_list& foes) {
+        const std::optional<char> letter = letter_in_pack(
+            [](const object& item) { return item.is(flask::oil) && item.number > flasks_kept_for_light; });
+        return aim_missile(me, foes, "v", throws_within, letter);
     }
 
     static bool fight(careful_player& me, const foe_list& foes) {
@@ -249,7 +296,8 @@ struct player_rules {
     }
 
     static bool shop(careful_player& me, const foe_list&) {
-        if (!in_town() || std::exchange(me.has_shopped_, true)) return false;
+        if (!in_town() || !std::exchange(me.visit_is_due_, false)) return false;
+        me.has_shopped_ = true;
         visit_town(me.fingers);
         return true;
     }
@@ -281,11 +329,11 @@ struct player_rules {
 /// What the player thinks of first: his life, then his kit, then the fight, and then the way on.
 using rules = player_rules;
 constexpr player_rule rules_in_order[] = {
-    {"rescue", rules::be_rescued}, {"heal", rules::heal},     {"get away", rules::get_away},
-    {"eat", rules::eat},           {"refuel", rules::refuel}, {"wear", rules::wear},
-    {"cast", rules::cast},         {"fight", rules::fight},   {"approach", rules::approach},
-    {"rest", rules::rest},         {"shop", rules::shop},     {"descend", rules::descend},
-    {"explore", rules::explore},
+    {"rescue", rules::be_rescued}, {"heal", rules::heal},         {"get away", rules::get_away},
+    {"eat", rules::eat},           {"refuel", rules::refuel},     {"wear", rules::wear},
+    {"cast", rules::cast},         {"shoot", rules::shoot},       {"throw", rules::throw_oil},
+    {"fight", rules::fight},       {"approach", rules::approach}, {"rest", rules::rest},
+    {"shop", rules::shop},         {"descend", rules::descend},   {"explore", rules::explore},
 };
 
 bool careful_player::chase_is_going_well(const monster& quarry) {
@@ -326,6 +374,7 @@ void careful_player::take_turn() {
     if (!fingers.game_goes_on()) return;
     const bool is_new_level = map.look_around();
     if (is_new_level) {
+        visit_is_due_ = in_town();
         commands_on_level_ = 0;
         unreachable_.clear();
     }

@@ -38,7 +38,7 @@ public:
     /// Whether the level is explored enough, and the nearest stairs will do.
     bool level_is_done() const;
 
-    /// Whether the town's shops have had their visit.
+    /// Whether the town's shops have had a visit.
     bool has_shopped() const { return has_shopped_; }
 
     /// How often a debug command saved him.
@@ -79,6 +79,8 @@ private:
     int commands_on_level_ = 0;
     int last_rest_turn_ = -1;
     bool has_shopped_ = false;
+    // Each return to the town is a chance to learn spells and to spend what was found.
+    bool visit_is_due_ = true;
     bool fled_ = false;
 };
 

@@ -24,8 +24,9 @@ bool hands::player_is_dead_now() { return player_is_dead; }
 void hands::press_keys(std::string_view keys) {
     ++commands;
     if (traces)
-        std::cout << commands << " [" << player.hp << '/' << player.max_hp << " sp " << player.mana << " d"
-                  << current_depth << "] " << keys_to_text(keys) << "  | " << screen_.row(0) << std::endl;
+        std::cout << commands << " [" << player.hp << '/' << player.max_hp << " sp " << player.mana << " g"
+                  << player.gold << " d" << current_depth << "] " << keys_to_text(keys) << "  | "
+                  << screen_.row(0) << std::endl;
     game_.press(keys.substr(0, 1));
     // Keys that a short command did not read would be taken for commands of their own.
     for (const char key : keys.substr(1)) {

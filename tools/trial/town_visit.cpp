@@ -1,6 +1,7 @@
 #include "trial/town_visit.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/input/read_key.h"
@@ -28,6 +29,25 @@ constexpr purchase shopping_list[] = {
     {store_kind::temple, potion::deep_mending, 2},
 };
 
+/// A warlock fights bare-handed, and so burning oil and a sling, which his patron does not mind, are
+/// what he kills with until his spells can; they come before all but the first draughts.
+constexpr purchase warlocks_shopping_list[] = {
+    {store_kind::temple, potion::salving, 5},         {store_kind::general, flask::oil, 15},
+    {store_kind::weaponsmith, launcher::sling, 1},    {store_kind::weaponsmith, sling_shot::plain, 25},
+    {store_kind::general, sling_shot::plain, 25},     {store_kind::temple, potion::mending, 4},
+    {store_kind::alchemist, scroll::short_flight, 3}, {store_kind::general, flask::oil, 30},
+    {store_kind::temple, potion::deep_mending, 2},
+};
+
+/// With so few hit points, a warlock spends what is left on light armour: the first of each row that the
+/// armoury has, for each place that he has nothing on.
+constexpr kind_key warlocks_armour[][3] = {
+    {soft_armour::leather_cuirass, soft_armour::buff_coat, soft_armour::quilted_jack},
+    {shield::buckler, shield::targe, shield::heater},
+    {helm::arming_cap, helm::kettle_hat, helm::barbute},
+    {boots::pilgrims, boots::hobnailed, boots::pilgrims},
+};
+
 /// Whoever comes without a weapon buys the first of these that the smith has.
 constexpr kind_key plain_weapons[] = {sword::dagger, sword::baselard, sword::xiphos, sword::gladius,
                                       sword::hanger};
@@ -35,9 +55,13 @@ constexpr kind_key plain_weapons[] = {sword::dagger, sword::baselard, sword::xip
 /// Gold that each of these purchases leaves for the next.
 constexpr int gold_kept_for_more = 0;
 
+/// What is worn counts, so that a return to the town buys no second sling.
 int number_carried(kind_key kind) {
     int number = 0;
     for (const object& item : pack_items()) {
+        if (item.is(kind)) number += item.number;
+    }
+    for (const object& item : worn_items()) {
         if (item.is(kind)) number += item.number;
     }
     return number;
@@ -50,10 +74,16 @@ char letter_carried(kind_key kind) {
     return 0;
 }
 
+/// Enchanted shot costs many times the plain, and is bought by the score only when plain.
+bool is_worth_buying(const object& ware, kind_key kind) {
+    if (!ware.is(kind)) return false;
+    return !ware.is(object_type::shot) || (ware.to_h == 0 && ware.to_d == 0);
+}
+
 std::optional<char> stock_letter(store_kind store, kind_key kind) {
     const std::span<const object> wares = store_list[store].wares();
     for (std::size_t i = 0; i < wares.size() && i < stock_lines_per_page; ++i) {
-        if (wares[i].is(kind)) return static_cast<char>('a' + i);
+        if (is_worth_buying(wares[i], kind)) return static_cast<char>('a' + i);
     }
     return std::nullopt;
 }
@@ -123,17 +153,36 @@ void buy_a_weapon(hands& fingers) {
     fingers.back_to_map();
 }
 
+/// Each piece is put on at once, so that the next row sees its place filled.
+void buy_armour(hands& fingers) {
+    enter_store(fingers, store_kind::armoury);
+    for (const auto& choices : warlocks_armour) {
+        for (const kind_key kind : choices) {
+            if (!stock_letter(store_kind::armoury, kind)) continue;
+            const int carried = number_carried(kind);
+            buy(fingers, {store_kind::armoury, kind, carried + 1});
+            if (number_carried(kind) > carried) fingers.store_command(std::string{'w', letter_carried(kind)});
+            break;
+        }
+    }
+    fingers.back_to_map();
+}
+
 }  // namespace
 
 void visit_town(hands& fingers) {
     if (player.realm1 != realm_id::none) learn_spells(fingers);
     // A warlock's calling is to fight with his bare hands.
     if (inventory[slot::weapon].empty() && !player.is(class_id::warlock)) buy_a_weapon(fingers);
-    for (const purchase& wish : shopping_list) {
+    const std::span<const purchase> wishes = player.is(class_id::warlock)
+                                                 ? std::span<const purchase>(warlocks_shopping_list)
+                                                 : std::span<const purchase>(shopping_list);
+    for (const purchase& wish : wishes) {
         enter_store(fingers, wish.store);
         buy(fingers, wish);
         fingers.back_to_map();
     }
+    if (player.is(class_id::warlock)) buy_armour(fingers);
 }
 
 }  // namespace duskmoor
