@@ -265,6 +265,7 @@ int light_radius_of(const object& item) {
 void recompute_bonuses() {
     const int old_speed = player.speed;
     const object_flags old_senses = player.abilities & monster_senses;
+    const bool glowed = player.has(LITE);
 
     start_from_nature();
     apply_corruption_bonuses();
@@ -285,6 +286,8 @@ void recompute_bonuses() {
 
     if (player.speed != old_speed) request(REDRAW_SPEED);
     if ((player.abilities & monster_senses) != old_senses) request(UPDATE_MONSTERS);
+    // A glow gained or lost, by a corruption or a curse as well as by the gear, is light at once.
+    if (player.has(LITE) != glowed) request(UPDATE_LIGHT_RADIUS);
     if (!quiet_recalculation) announce_hindrances();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/inscriptions.h"
 #include "base/options.h"
+#include "magic/effects/curses.h"
 #include "magic/effects/item_magic.h"
 #include "magic/effects/self_knowledge.h"
 #include "magic/random_artefact.h"
@@ -72,6 +73,19 @@ TEST_F(ItemEffects, CursesYieldByTheirStrength) {
     EXPECT_FALSE(heavy.is_cursed());
     EXPECT_FALSE(uncurse_equipment_fully());
     EXPECT_TRUE(lasting.is_cursed());
+}
+
+TEST_F(ItemEffects, BlackAuraPutsOutTheGlowOfTheWeapon) {
+    object glowing = daggers(1);
+    glowing.extra_flags = object_flag::LITE;
+    equip(glowing, slot::weapon);
+    request(UPDATE_BONUSES, UPDATE_LIGHT_RADIUS);
+    perform_pending_updates();
+    ASSERT_EQ(player.light_radius, 1);
+
+    EXPECT_TRUE(black_aura_on_weapon());
+    perform_pending_updates();
+    EXPECT_EQ(player.light_radius, 0);
 }
 
 TEST_F(ItemEffects, AlchemyPaysAThirdOfTheValue) {

@@ -1,7 +1,10 @@
 #include "player/bonuses.h"
 
 #include "base/options.h"
+#include "base/scoped_value.h"
+#include "base/terminal/saved_screen.h"
 #include "player/hunger.h"
+#include "player/pending_work.h"
 #include "player/stats.h"
 #include "support/character_fixture.h"
 #include "world/activity.h"
@@ -246,6 +249,24 @@ TEST_F(Character, LightAddsUpFromLampAndGlowingItems) {
     options.view_reduce_lite = true;
     run_counter = 5;
     EXPECT_EQ(radius(), 1);
+}
+
+TEST_F(Character, AGlowGainedOrLostChangesTheLightAtOnce) {
+    become(race_id::florentian, class_id::warrior, 1);
+    recalculate();
+    ASSERT_EQ(player.light_radius, 0);
+    const auto bonuses_alone = [] {
+        request(UPDATE_BONUSES);
+        const scoped_value<bool> no_map(screen_busy, true);
+        perform_pending_updates();
+        return player.light_radius;
+    };
+
+    object& ring = equip(slot::left_ring, ring::fire);
+    ring.extra_flags = SH_FIRE;  // A sheath of fire lights its bearer.
+    EXPECT_EQ(bonuses_alone(), 1);
+    ring.extra_flags = {};
+    EXPECT_EQ(bonuses_alone(), 0);
 }
 
 }  // namespace

@@ -2,9 +2,24 @@
 
 // The debug commands, as a short cut to every depth, item, spell and monster.
 
+#include <string>
+#include <string_view>
+
+#include "base/position.h"
+#include "data/monster_race.h"
+
 namespace duskmoor {
 
 class robot;
+
+/// The keys that give a debug command.
+std::string debug_keys(std::string_view keys);
+
+/// Aims what comes next at a grid.
+void target_place(position at);
+
+/// Calls up a hostile monster of the race beside the player.
+void summon_race(robot& bot, race_index race);
 
 void grow_mighty(robot& bot);
 void recover(robot& bot);

@@ -46,7 +46,13 @@ void try_a_random_artefact(robot& bot) {
 
     object item = init_object_from_kind(bot.mood.between(1, object_kind_count - 1));
     if (!is_weapon(item.tval) && !is_armour(item.tval)) return;
-    create_artefact(item);
+    // The debug messages tell which list the name comes from, and may ask for a key.
+    bool made = false;
+    bot.make_happen([&] {
+        create_artefact(item);
+        made = true;
+    });
+    if (!made) return;
     item.extra_flags.set(object_flag::ACTIVATE);
     item.power_choice = bot.mood.between(1, highest_activation);
     item.ident.set(ident_flag::identified);

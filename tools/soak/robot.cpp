@@ -11,8 +11,11 @@
 #include "base/input/macros.h"
 #include "base/input/read_key.h"
 #include "base/program_state.h"
+#include "base/scoped_value.h"
+#include "base/terminal/saved_screen.h"
 #include "base/terminal/term.h"
 #include "soak/consistency.h"
+#include "world/game_state.h"
 #include "world/grid.h"
 
 namespace duskmoor {
@@ -44,10 +47,25 @@ bool has_barred_its_own_way_out() { return macro_begins_with(key::escape) || mac
 robot::robot(game_driver& game, memory_terminal& screen, game_record& record)
     : mood(record.seed * keys_per_game + record.sittings), game_(game), screen_(screen), record_(record) {
     screen_.on_poll = [this] { interrupt_now_and_then(); };
+    screen_.on_wait = [this] { do_the_deed(); };
     wind_watchdog();
 }
 
-robot::~robot() { screen_.on_poll = nullptr; }
+robot::~robot() {
+    screen_.on_poll = nullptr;
+    screen_.on_wait = nullptr;
+}
+
+/// Runs on the game's side, where the game waits for a key and may ask for more.
+void robot::do_the_deed() {
+    // Messages may ask for a key in the middle of a monster's turn; the deed waits for the map's prompt.
+    if (!deed_ || !waiting_for_command || screen_busy) return;
+    const std::function<void()> deed = std::exchange(deed_, nullptr);
+    // Whatever the deed asks is a question within a command, not the next command.
+    const scoped_value within_a_command(waiting_for_command, false);
+    deed();
+    died_in_a_deed_ = player_is_dead;
+}
 
 void robot::note(char key) {
     if (traces)
@@ -73,7 +91,7 @@ void robot::press(char key) {
     wind_watchdog();
     game_.press({&key, 1});
 
-    if (!game_.awaits_command()) return;
+    if (!game_.awaits_command() || died_in_a_deed_) return;
     record_.deepest_level = std::max(record_.deepest_level, current_depth);
     check_consistency();
 }
@@ -92,6 +110,18 @@ void robot::command(std::string_view keys, intention intent) {
         if (!game_.awaits_command()) type({&key, 1});
     }
     finish_command(std::move(intent));
+}
+
+void robot::make_happen(std::function<void()> deed) {
+    // Only the map has a command that does nothing; a store takes the space for a command of its own.
+    if (screen_busy || player_is_dead) return;
+    // The game is waiting already, so the deed comes at its next prompt: after this command.
+    deed_ = std::move(deed);
+    command(" ");
+    deed_ = nullptr;
+    // The game looks for a death only after a command, and meanwhile waits for one as usual.
+    if (died_in_a_deed_) command(" ");
+    died_in_a_deed_ = false;
 }
 
 void robot::command(int count, std::string_view keys) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "headless/game_driver.h"
@@ -36,6 +37,9 @@ public:
     /// Answers until the game waits for a command.
     void finish_command(intention intent = {});
 
+    /// Lets the game itself do what no key brings about often enough, and answers what that asks.
+    void make_happen(std::function<void()> deed);
+
     whim mood;
 
     /// Whether each key is printed with the top row that it answers.
@@ -47,12 +51,15 @@ public:
 
 private:
     void note(char key);
+    void do_the_deed();
     void interrupt_now_and_then();
 
     game_driver& game_;
     memory_terminal& screen_;
     game_record& record_;
     int polls_until_interruption_ = 0;
+    std::function<void()> deed_;
+    bool died_in_a_deed_ = false;
 };
 
 }  // namespace duskmoor

@@ -16,6 +16,7 @@
 #include "player/pending_work.h"
 #include "soak/cheating.h"
 #include "soak/consistency.h"
+#include "soak/forced_effects.h"
 #include "soak/play.h"
 #include "soak/rarities.h"
 #include "soak/robot.h"
@@ -75,6 +76,10 @@ constexpr pursuit pursuits[] = {
     {1, change_hidden_settings, true},
     {5, tempt_fate, true},
     {6, try_any_debug_command, true},
+    {1, unleash_wild_magic, true},
+    {1, court_the_rarest_wonders, true},
+    {1, provoke_a_dark_mind, true},
+    {1, burn_with_rare_fire, true},
 };
 
 const pursuit& choose_pursuit(whim& mood, bool may_cheat) {

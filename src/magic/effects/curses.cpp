@@ -131,7 +131,8 @@ bool blast_with_black_aura(object& item, std::string_view what, ego_id ruin) {
     item.damage_dice = item.damage_sides = 0;
     item.extra_flags = {};
     item.ident.set({ident_flag::cursed, ident_flag::broken});
-    request(UPDATE_BONUSES, UPDATE_MANA, WINDOW_PACK, WINDOW_GEAR, WINDOW_CHARACTER);
+    // The flags it loses may have been the glow of the item.
+    request(UPDATE_BONUSES, UPDATE_LIGHT_RADIUS, UPDATE_MANA, WINDOW_PACK, WINDOW_GEAR, WINDOW_CHARACTER);
     return true;
 }
 
