@@ -1,5 +1,7 @@
 #include "frontend/win/bitmap_file.h"
 
+#include <fstream>
+
 #include "base/file_handle.h"
 #include "base/paths.h"
 #include "frontend/front_end_fixture.h"
@@ -39,6 +41,16 @@ bytes red_green_blue_of(const surface& picture) {
         }
     }
     return result;
+}
+
+/// What reading the bytes back from a file gives, which must be what decoding them in memory gives.
+std::optional<bytes> loaded_from_file(const bytes& file) {
+    const temporary_file saved;
+    std::ofstream(saved.path(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
+    bitmap_record bitmap;
+    if (!bitmap_load(saved.path(), bitmap)) return std::nullopt;
+    return red_green_blue_of(bitmap.picture);
 }
 
 /// A picture of an odd width, so that its rows need padding.
@@ -85,6 +97,7 @@ TEST(BitmapFile, ToleratesLooseHeaders) {
     for (const auto& [field, value] : changes) {
         EXPECT_EQ(red_green_blue_of(bitmap_decode(with_field(file, field, value)).value().picture), expected)
             << field;
+        EXPECT_EQ(loaded_from_file(with_field(file, field, value)), expected) << field;
     }
 }
 
@@ -120,10 +133,15 @@ TEST(BitmapFile, RefusesDamagedFiles) {
         {colour_count_field, 257},
         {bits_offset_field, 0xFFFFFFF0},
     };
-    for (const auto& [field, value] : damages)
+    for (const auto& [field, value] : damages) {
         EXPECT_FALSE(bitmap_decode(with_field(file, field, value))) << field;
+        EXPECT_FALSE(loaded_from_file(with_field(file, field, value))) << field;
+    }
     for (std::size_t length = 0; length < file.size(); length += 13) {
         EXPECT_FALSE(bitmap_decode(std::span(file).first(length))) << length;
+        EXPECT_FALSE(
+            loaded_from_file(bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length))))
+            << length;
     }
 
     bitmap_record bitmap = bitmap_decode(file).value();

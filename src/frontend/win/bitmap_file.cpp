@@ -1,5 +1,7 @@
 #include "frontend/win/bitmap_file.h"
 
+#include <filesystem>
+
 #include "base/checked_array.h"
 #include "base/file_handle.h"
 
@@ -9,10 +11,13 @@ namespace {
 using byte_span = std::span<const std::uint8_t>;
 
 constexpr std::uint32_t bitmap_signature = 0x4D42;  // "BM"
+constexpr std::size_t file_header_size = 14;
 constexpr std::uint32_t core_header_size = 12;
 constexpr std::uint32_t info_header_size = 40;
 constexpr int true_colour_depth = 24;
 constexpr int most_colours = 256;
+constexpr std::size_t core_colour_entry_size = 3;
+constexpr std::size_t info_colour_entry_size = 4;
 
 enum class compression : std::uint32_t { none = 0, runs_of_8_bits = 1, runs_of_4_bits = 2 };
 
@@ -40,6 +45,7 @@ public:
 
     int byte() { return static_cast<int>(number(1)); }
     bool at_end() const { return rest_.empty(); }
+    std::size_t left() const { return rest_.size(); }
     bool ran_short() const { return ran_short_; }
 
 private:
@@ -80,7 +86,7 @@ std::optional<bitmap_header> read_header(byte_reader& file) {
     const std::uint32_t header_size = file.number(4);
     if (!is_one_of(header_size, core_header_size, info_header_size)) return std::nullopt;
     const bool is_core = header_size == core_header_size;
-    header.colour_entry_size = is_core ? 3 : 4;
+    header.colour_entry_size = is_core ? core_colour_entry_size : info_colour_entry_size;
     header.size.width = static_cast<int>(file.number(is_core ? 2 : 4));
     header.size.height = static_cast<int>(file.number(is_core ? 2 : 4));
     file.take(2);  // Planes.
@@ -148,18 +154,20 @@ struct pixel_cursor {
     void next_row() { move(-x, 1); }
 };
 
-void decode_rows(byte_span bits, const bitmap_header& header, pixel_cursor cursor) {
-    for (byte_reader rows(bits); !cursor.past_the_top(); cursor.next_row()) {
-        const byte_span row = rows.take(header.row_size());
-        byte_reader colours(row);
-        for (int x = 0; x < header.size.width; ++x) {
-            if (header.depth == true_colour_depth) {
-                cursor.put(take_colour(colours));
-            } else {
-                cursor.put_index(index_in(row, x, header.depth));
-            }
+void decode_row(byte_span row, const bitmap_header& header, pixel_cursor& cursor) {
+    byte_reader colours(row);
+    for (int x = 0; x < header.size.width; ++x) {
+        if (header.depth == true_colour_depth) {
+            cursor.put(take_colour(colours));
+        } else {
+            cursor.put_index(index_in(row, x, header.depth));
         }
     }
+}
+
+void decode_rows(byte_span bits, const bitmap_header& header, pixel_cursor cursor) {
+    for (byte_reader rows(bits); !cursor.past_the_top(); cursor.next_row())
+        decode_row(rows.take(header.row_size()), header, cursor);
 }
 
 /// A run is a count and the byte to repeat. After a count of 0 comes an order, or the number of
@@ -187,6 +195,36 @@ bool decode_runs(byte_span bits, int depth, pixel_cursor cursor) {
         }
     }
     return !runs.ran_short();
+}
+
+/// The file header, the longer picture header and the largest colour table.
+constexpr std::size_t longest_head =
+    file_header_size + info_header_size + most_colours * info_colour_entry_size;
+
+/// Decodes a file that is whole and unpacked a row at a time, so that its bytes are never all held at
+/// once; a tile sheet is megabytes. Anything else is left to the reader of whole files.
+std::optional<bitmap_record> decode_by_rows(const file_handle& file, std::size_t file_size) {
+    std::vector<std::uint8_t> head(std::min(file_size, longest_head));
+    if (!succeeded(handle_read(file, head))) return std::nullopt;
+    byte_reader reader(head);
+    const std::optional<bitmap_header> header = read_header(reader);
+    if (!header || header->packing != compression::none) return std::nullopt;
+
+    bitmap_record bitmap{.palette = read_colour_table(reader, *header)};
+    const std::size_t start = header->bits_offset != 0 ? header->bits_offset : head.size() - reader.left();
+    const std::size_t image_size = image_size_of(*header);
+    const bool whole = !reader.ran_short() && start <= file_size && image_size <= file_size - start &&
+                       image_size >= header->size_of_all_rows();
+    if (!whole || !succeeded(handle_seek(file, static_cast<std::int64_t>(start)))) return std::nullopt;
+
+    bitmap.picture.resize(header->size);
+    std::vector<std::uint8_t> row(header->row_size());
+    for (pixel_cursor cursor{bitmap}; !cursor.past_the_top(); cursor.next_row()) {
+        if (!succeeded(handle_read(file, row))) return std::nullopt;
+        decode_row(row, *header, cursor);
+    }
+    if (bitmap.palette.empty()) bitmap.palette = default_palette();
+    return bitmap;
 }
 
 }  // namespace
@@ -218,8 +256,19 @@ std::optional<bitmap_record> bitmap_decode(byte_span file) {
 
 bool bitmap_load(std::string_view path, bitmap_record& record) {
     bitmap_release(record);
-    const auto file = read_whole_file(path);
-    std::optional<bitmap_record> bitmap = file ? bitmap_decode(*file) : std::nullopt;
+    std::optional<bitmap_record> bitmap;
+    {
+        const file_handle file = handle_open(path);
+        std::error_code failure;
+        const std::filesystem::path place(path);
+        const bool ordinary = file && std::filesystem::is_regular_file(place, failure);
+        const std::uintmax_t size = ordinary ? std::filesystem::file_size(place, failure) : 0;
+        if (ordinary && !failure) bitmap = decode_by_rows(file, size);
+    }
+    if (!bitmap) {
+        const auto file = read_whole_file(path);
+        if (file) bitmap = bitmap_decode(*file);
+    }
     if (bitmap) record = std::move(*bitmap);
     return bitmap.has_value();
 }

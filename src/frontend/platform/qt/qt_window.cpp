@@ -24,6 +24,19 @@ Qt::WindowFlags flags_of(window_frame frame) {
            Qt::WindowCloseButtonHint;
 }
 
+/// The canvas as the toolkit sees it, without a copy. The image lives no longer than the event that
+/// paints it, and the canvas does not change while it is painted.
+QImage view_of(const surface& picture) {
+    // An rgb is laid out as a pixel of this format; its top byte, which the format does not show, is clear.
+    static_assert(sizeof(rgb) == sizeof(QRgb));
+    constexpr int bytes_per_pixel = sizeof(rgb);
+
+    const auto [width, height] = picture.size();
+    if (width == 0 || height == 0) return {};
+    return QImage(reinterpret_cast<const uchar*>(picture.row(0).data()), width, height,
+                  qsizetype{width} * bytes_per_pixel, QImage::Format_RGB32);
+}
+
 }  // namespace
 
 QImage image_of(const surface& picture, const QRect& block) {
@@ -140,13 +153,13 @@ void qt_window::report_current_size() { report_size({width(), height() - menu_he
 
 // The painter scales by whole pixels unless it is asked to smooth them.
 void qt_window::paintEvent(QPaintEvent* event) {
-    const QRect drawn(0, 0, canvas().size().width, canvas().size().height);
+    const QImage pixels = view_of(canvas());
     const int top = menu_height_;
     QPainter painter(this);
     for (const QRect& area : event->region()) {
         painter.fillRect(area, Qt::black);
-        const QRect block = area.translated(0, -top) & drawn;
-        if (!block.isEmpty()) painter.drawImage(block.topLeft() + QPoint(0, top), image_of(canvas(), block));
+        const QRect block = area.translated(0, -top) & pixels.rect();
+        if (!block.isEmpty()) painter.drawImage(block.topLeft() + QPoint(0, top), pixels, block);
     }
 }
 
