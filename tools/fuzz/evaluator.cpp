@@ -13,8 +13,13 @@ namespace {
 
 /// Variables with values of every kind a divisor can meet: large, small and none.
 formula_variables fuzz_formula_variables() {
-    return {.player_level = 50, .has_strong_orb = true, .depth = 0, .hit_points = -3,
-            .max_hit_points = 32000, .mana = 1, .max_mana = 0};
+    return {.player_level = 50,
+            .has_strong_orb = true,
+            .depth = 0,
+            .hit_points = -3,
+            .max_hit_points = 32000,
+            .mana = 1,
+            .max_mana = 0};
 }
 
 /// Reads every statement, as the spell lists do, and shows the answers, as the debug command does.

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/file_handle.h"
 #include "base/input/keys.h"
 #include "base/options.h"
-#include "base/random/generator.h"
-#include "base/file_handle.h"
 #include "base/paths.h"
+#include "base/random/generator.h"
 #include "data/monster_race.h"
 #include "headless/definitions.h"
 #include "headless/memory_terminal.h"

@@ -64,7 +64,8 @@ constexpr byte_list (*caches_of[])(std::string_view) = {
 byte_list cache_seed_of(const std::string& definition_seed) {
     const auto pick = static_cast<std::uint8_t>(definition_seed.at(0));
     byte_list seed{pick};
-    const byte_list cache = caches_of[pick % std::size(caches_of)](std::string_view(definition_seed).substr(1));
+    const byte_list cache =
+        caches_of[pick % std::size(caches_of)](std::string_view(definition_seed).substr(1));
     seed.insert(seed.end(), cache.begin(), cache.end());
     return seed;
 }

@@ -1,8 +1,8 @@
 // Savefiles, which a player may keep, copy and edit. The input is the body of one: the sums are
 // made right around it, since a file whose sums are wrong is turned away before anything is read.
 
-#include "files/savefile/byte_layer.h"
 #include "files/savefile/savefile.h"
+#include "files/savefile/byte_layer.h"
 #include "files/savefile/savefile_body.h"
 #include "fuzz_game.h"
 

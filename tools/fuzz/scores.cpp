@@ -1,9 +1,9 @@
 // The score file, which every player of a machine shares and anyone may have written.
 
 #include "base/file_handle.h"
-#include "fuzz_game.h"
 #include "files/scores/score_file.h"
 #include "files/scores/score_lists.h"
+#include "fuzz_game.h"
 #include "headless/memory_terminal.h"
 #include "player/player.h"
 #include "world/upward_calls.h"
