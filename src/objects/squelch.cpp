@@ -1,5 +1,6 @@
 #include "objects/squelch.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "base/inscriptions.h"
@@ -62,8 +63,16 @@ constexpr int humble_subtypes = 2;
 constexpr object_flags immunities_and_high_resistances{IM_ACID,    IM_ELEC,   IM_FIRE,   IM_COLD,
                                                        RES_NETHER, RES_NEXUS, RES_CHAOS, RES_DISEN};
 
-/// With one of these, an object's immunities save it even before it is fully known.
-constexpr object_flags telltale_powers{SH_FIRE, SH_ELEC, NO_TELE, NO_MAGIC, WRAITH, TY_CURSE};
+/// The first eight bits of the word that begins with the auras, its two spare bits included: with any of
+/// them, an object's immunities save it even before it is fully known.
+constexpr object_flags telltale_powers = [] {
+    constexpr int aura_word = to_int(SH_FIRE) / object_flags::word_bits;
+    constexpr std::uint32_t first_eight_bits = 0xff;
+    object_flags bits;
+    bits.set_word(aura_word, first_eight_bits);
+    return bits;
+}();
+static_assert(telltale_powers.has_all({SH_FIRE, SH_ELEC, NO_TELE, NO_MAGIC, WRAITH, TY_CURSE}));
 
 std::optional<squelch_category> category_of(object_type type) {
     if (is_weapon(type)) return weapons;

@@ -76,6 +76,12 @@ TEST_F(Squelch, InscriptionsAndSanityChecksSaveThings) {
         item.extra_flags = object_flag::RES_CHAOS;
         item.ident.set(ident_flag::fully_known);
     }));
+    EXPECT_FALSE(dagger_is_marked_once([](object& item) {
+        item.extra_flags = {object_flag::RES_CHAOS, object_flag::WRAITH};
+    }));
+    EXPECT_FALSE(dagger_is_marked_once([](object& item) {  // The spare bit that definitions call XXX4.
+        item.extra_flags = {object_flag::IM_FIRE, object_flag{to_int(object_flag::NO_TELE) - 1}};
+    }));
 
     const kind_key book{object_type::nature_book, 1};
     define_kind(book, "[Herbal]");

@@ -16,7 +16,17 @@ desktop_window::~desktop_window() {
     std::erase_if(owner_.queue_, [this](const auto& queued) { return queued.window == this; });
 }
 
-void desktop_window::invalidate() { post(paint_request{canvas_.bounds()}); }
+void desktop_window::invalidate() {
+    missed_paint_ = !visible_;
+    if (visible_) post(paint_request{canvas_.bounds()});
+}
+
+void desktop_window::set_visible(bool visible) {
+    show_or_hide(visible);
+    visible_ = visible;
+    fit_canvas();
+    if (visible_ && missed_paint_) invalidate();
+}
 
 void desktop_window::post(const window_message& message) {
     if (supersedes_its_kind(message)) {
@@ -30,8 +40,14 @@ void desktop_window::post(const window_message& message) {
 
 void desktop_window::report_size(pixel_size client, bool minimised) {
     post(size_change{client, minimised});
-    if (minimised || client == canvas_.size()) return;
-    canvas_.resize(client);
+    if (minimised) return;
+    client_ = client;
+    fit_canvas();
+}
+
+void desktop_window::fit_canvas() {
+    if (!visible_ || canvas_.size() == client_) return;
+    canvas_.resize(client_);
     invalidate();
 }
 

@@ -51,7 +51,7 @@ public:
 
     surface& canvas() { return canvas_; }
 
-    /// Asks for a `paint_request` that covers the whole canvas.
+    /// Asks for a `paint_request` that covers the whole canvas, at once or, when hidden, once shown.
     void invalidate();
 
     /// Queues a message.
@@ -60,7 +60,9 @@ public:
     /// Hands a message to the procedure now.
     void send(const window_message& message) const { procedure_(message); }
 
-    virtual void set_visible(bool visible) = 0;
+    /// Shows or hides the window. A hidden window keeps the canvas that it had and is not painted, which
+    /// saves the start of the program sizing and painting sub-windows that nobody looks at.
+    void set_visible(bool visible);
 
     /// Brings the window to the front and gives it the keyboard.
     virtual void activate() = 0;
@@ -84,13 +86,22 @@ protected:
     desktop_window(desktop& owner, window_procedure procedure)
         : owner_(owner), procedure_(std::move(procedure)) {}
 
-    /// Fits the canvas to the client area and tells the procedure.
+    /// Tells the procedure, and fits the canvas to the client area unless the window is hidden.
     void report_size(pixel_size client, bool minimised);
 
+    pixel_size client_size() const { return client_; }
+
+    virtual void show_or_hide(bool visible) = 0;
+
 private:
+    void fit_canvas();
+
     desktop& owner_;
     window_procedure procedure_;
     surface canvas_;
+    pixel_size client_;
+    bool visible_ = false;
+    bool missed_paint_ = true;  ///< A new window has never been painted.
 };
 
 enum class box_icon { information, warning };

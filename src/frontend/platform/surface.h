@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,6 +31,11 @@ public:
 
     /// A pixel to set while building a picture; unlike drawing, that is not noted as a change.
     rgb& at(int x, int y) { return pixels_[index_of(x, y)]; }
+
+    /// The pixels of one row, for copying them out in bulk.
+    std::span<const rgb> row(int y) const {
+        return std::span(pixels_).subspan(index_of(0, y), static_cast<std::size_t>(size_.width));
+    }
 
     /// Takes a new size. The top left corner is kept and the rest is black.
     void resize(pixel_size size);

@@ -30,6 +30,14 @@ std::string path_in_font_dir(std::string_view file) {
     return exact;
 }
 
+/// Windows that share a font file share what was read from it, so each file is read once.
+std::optional<bitmap_font> read_or_share_font(std::string_view path) {
+    for (const window_record& other : window_records) {
+        if (!other.font_path.empty() && other.font_path == path) return other.font;
+    }
+    return read_bitmap_font(path);
+}
+
 void load_fallback_font(window_record& record) {
     if (window_load_font(record, path_join(font_dir, default_font_file))) return;
     record.font = host->stock_font();
@@ -59,14 +67,16 @@ font_name font_name_cell_size(std::string_view path) {
 bool window_load_font(window_record& record, std::string_view path) {
     record.font = {};
     record.loaded_font.clear();
+    record.font_path.clear();
 
     const font_name name = font_name_cell_size(path);
     if (!name.file.ends_with(".FON")) return false;
-    std::optional<bitmap_font> font = read_bitmap_font(path);
+    std::optional<bitmap_font> font = read_or_share_font(path);
     if (!font) return false;
 
     record.font = std::move(*font);
     record.loaded_font = name.file;
+    record.font_path = path;
     record.font_cell = cell_size_or(name.cell, record.font.cell());
     return true;
 }

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 bool path_is_file(std::string_view path) {
     std::error_code ignored;
-    return fs::exists(path, ignored) && !fs::is_directory(path, ignored);
+    const fs::file_status status = fs::status(path, ignored);
+    return fs::exists(status) && !fs::is_directory(status);
 }
 
 void require_file(std::string_view path) {

@@ -29,6 +29,7 @@ struct window_record {
 
     std::string wanted_font;  ///< The file name that the settings give.
     std::string loaded_font;  ///< The file name of `font`; empty for none, or for the stock font.
+    std::string font_path;    ///< Where `font` was read from; empty for none, or for the stock font.
     bitmap_font font;
     pixel_size font_cell;  ///< The size of one character.
     pixel_size cell;       ///< The size of one cell of the terminal; never below 1 once there is a font.

@@ -101,6 +101,11 @@ coins apparent_worth(const object& stack) {
     return coins{object_apparent_value(stack_portion(stack, 1))} * stack.number;
 }
 
+/// What a stack is really worth, whatever the player knows of it.
+coins true_worth(const object& stack) {
+    return coins{object_true_value(stack_portion(stack, 1))} * stack.number;
+}
+
 /// What seems worthless is taken for nothing, and the player is told all about it.
 std::optional<coins> agree_on_sale(store_kind kind, object& goods, slot place) {
     if (apparent_worth(goods) <= 0) {
@@ -144,7 +149,7 @@ void sell(store_view& view, slot place, object goods) {
         request(NOTICE_COMBINE, NOTICE_REORDER);
     }
     report_sale(view.kind, goods, *price);
-    appraisal_comment(is_pawned ? guessed : apparent_worth(goods), guessed, *price);
+    appraisal_comment(true_worth(goods), guessed, *price);
     use_up_item(place, goods.number);
     run_pending_work();
 

@@ -196,6 +196,17 @@ TEST_F(Stores, WorthlessGoodsNeverReachTheShelf) {
     EXPECT_EQ(store_list[temple].stock_count + pack_count, 0);
 }
 
+TEST_F(Stores, OwnerJudgesASaleByWhatTheGoodsAreReallyWorth) {
+    // A cloak worth 100 that was bought at half price seems worth 50, and fetches 47 less a tenth.
+    object bargain = cloaks(1);
+    bargain.discount = 50;
+    put_in_pack(bargain);
+    visit(general, "sa\r\033");
+    EXPECT_EQ(player.gold, 1043);
+    EXPECT_THAT(messages(), Contains(testing::AnyOf("Cool!", "You've made my day!", "The shopkeeper giggles.",
+                                                    "The shopkeeper laughs loudly.")));
+}
+
 TEST_F(Stores, ShopsPriceAndShelveWandsOneByOne) {
     // One wand of 5 charges is worth 250. The owner, a devilspawn with a greed of 110, pays 92 percent.
     put_in_pack(wands(4, 20));

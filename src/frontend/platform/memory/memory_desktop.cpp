@@ -22,7 +22,7 @@ void memory_window::place_behind(desktop_window& front) {
 
 void memory_window::set_client_size(pixel_size size, pixel_size minimum) {
     minimum_size = minimum;
-    if (size != canvas().size()) report_size(size, false);
+    if (size != client_size()) report_size(size, false);
 }
 
 int memory_window::realize_palette() {

@@ -24,7 +24,6 @@ public:
     memory_window(memory_desktop& owner, const window_description& wanted);
     ~memory_window() override;
 
-    void set_visible(bool shown) override { visible = shown; }
     void activate() override;
     void place_behind(desktop_window& front) override;
     void set_client_size(pixel_size size, pixel_size minimum) override;
@@ -37,7 +36,7 @@ public:
     void drag_to(pixel_size size) { report_size(size, false); }
 
     /// The user minimises or restores the window.
-    void set_minimised(bool minimised) { report_size(canvas().size(), minimised); }
+    void set_minimised(bool minimised) { report_size(client_size(), minimised); }
 
     window_description description;
     bool visible = false;
@@ -46,6 +45,8 @@ public:
     logical_palette palette;
 
 private:
+    void show_or_hide(bool shown) override { visible = shown; }
+
     memory_desktop& desktop_;
 };
 

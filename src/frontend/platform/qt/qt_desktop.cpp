@@ -6,8 +6,11 @@
 #include <QIcon>
 #include <QPainter>
 #include <QThread>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "base/exits.h"
 #include "frontend/platform/process.h"
@@ -25,6 +28,40 @@ void report_start_trouble(QtMsgType severity, const QMessageLogContext&, const Q
     std::_Exit(EXIT_FAILURE);
 }
 
+/// A scale factor such as "1.5", rounded to a whole one; anything else as it is.
+std::string whole_factor(std::string_view factor) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(factor.data(), factor.data() + factor.size(), value);
+    if (error != std::errc() || end != factor.data() + factor.size()) return std::string(factor);
+    return std::to_string(std::max(1L, std::lround(value)));
+}
+
+/// A list of factors such as "1.25" or "DP-1=1.5;HDMI-1=2", each rounded to a whole one.
+std::string whole_factors(std::string_view factors) {
+    std::string result;
+    for (std::size_t start = 0; start <= factors.size();) {
+        const std::string_view entry = factors.substr(start, factors.find(';', start) - start);
+        const std::size_t equals = entry.rfind('=');
+        const std::size_t value_start = equals == std::string_view::npos ? 0 : equals + 1;
+        if (start > 0) result += ';';
+        result += entry.substr(0, value_start);
+        result += whole_factor(entry.substr(value_start));
+        start += entry.size() + 1;
+    }
+    return result;
+}
+
+/// Only a whole factor keeps the pixels of the fonts and tiles all of one size, so a factor that the
+/// player's desktop gives the toolkit is rounded as well as the one that the display reports.
+void round_scale_factors() {
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        if (qEnvironmentVariableIsSet(name))
+            qputenv(name, whole_factors(qgetenv(name).toStdString()).c_str());
+    }
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 std::unique_ptr<QApplication> start_toolkit() {
     // The toolkit gets no arguments: it would take some names of savefiles for options of its own.
     static char name[] = "duskmoor";
@@ -33,8 +70,7 @@ std::unique_ptr<QApplication> start_toolkit() {
 
     // Loading a 3D driver that nothing uses would double the time and the memory of the start.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
-    // Only a whole factor keeps the pixels of the fonts and tiles all of one size.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    round_scale_factors();
 
     const QtMessageHandler usual_handler = qInstallMessageHandler(report_start_trouble);
     auto application = std::make_unique<QApplication>(argument_count, arguments);

@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "frontend/platform/qt/qt_window.h"
@@ -57,6 +59,10 @@ std::optional<std::string> run_file_dialog(const file_question& question) {
                          ")");
     dialog.setDefaultSuffix(QString::fromStdString(question.default_extension));
     if (!question.file_name.empty()) dialog.selectFile(file_name_of(question.file_name));
+    // The toolkit's own dialog would cut the sizes and dates of the files short.
+    if (auto* const details = dialog.findChild<QTreeView*>()) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().empty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 
 #include "frontend/platform/qt/qt_keys.h"
 
@@ -30,8 +31,9 @@ QImage image_of(const surface& picture, const QRect& block) {
 
     QImage image(block.size(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
-        auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) row[x] = opaque | picture.at(block.x() + x, block.y() + y);
+        const std::span<const rgb> pixels = picture.row(block.y() + y).subspan(block.x(), image.width());
+        std::ranges::transform(pixels, reinterpret_cast<QRgb*>(image.scanLine(y)),
+                               [](rgb pixel) { return opaque | pixel; });
     }
     return image;
 }
@@ -84,7 +86,7 @@ void qt_window::present() {
     }
 }
 
-void qt_window::set_visible(bool visible) {
+void qt_window::show_or_hide(bool visible) {
     if (visible == isVisible()) return;
     if (!visible) {
         // Without this the window manager would choose a new place when the window comes back.
@@ -93,6 +95,9 @@ void qt_window::set_visible(bool visible) {
         move(place);
     } else if (position_to_restore_) {
         showMaximized();
+    } else if (isMinimized()) {
+        // Some window managers offer every window a minimise box; the menu brings it back all the same.
+        showNormal();
     } else {
         show();
     }

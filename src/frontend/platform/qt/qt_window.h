@@ -23,7 +23,6 @@ public:
     /// Has the toolkit repaint what has changed on the canvas.
     void present();
 
-    void set_visible(bool visible) override;
     void activate() override;
     void place_behind(desktop_window& front) override;
     void set_client_size(pixel_size size, pixel_size minimum) override;
@@ -31,6 +30,7 @@ public:
     void set_menu_item(int id, menu_item_state state) override;
 
 private:
+    void show_or_hide(bool visible) override;
     void add_menu_items(QMenu& menu, const std::vector<menu_item>& items);
     QSize size_with_menu(pixel_size client) const;
     void report_current_size();
