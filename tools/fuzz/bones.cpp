@@ -34,8 +34,7 @@ void meet_and_lay_the_ghost() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace duskmoor;
-    static const bool level_made = (ready_fuzz_level(bones_depth), true);
-    (void)level_made;
+    ready_fuzz_level(bones_depth);
     write_lib_file(bone_file_path(bones_depth), {data, size});
     rng_seed(bones_seed);
     for (int attempt = 0; attempt < tries_to_rise; ++attempt) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/file_handle.h"
 #include "base/input/keys.h"
@@ -21,12 +22,16 @@
 namespace duskmoor {
 namespace {
 
+/// As many of a race as may live at once, as in a new game.
+constexpr int most_alive_of_a_race = 100;
+
 struct fuzz_game {
     fuzz_game() {
         terminal.dismisses_more = true;
         terminal.next_key = [] { return key::escape; };
         define_shipped_data();
-        for (monster_race& race : monster_race_table) race.max_alive = race.is_unique() ? 1 : 100;
+        for (monster_race& race : monster_race_table)
+            race.max_alive = race.is_unique() ? 1 : most_alive_of_a_race;
     }
 
     temporary_lib lib;
@@ -47,6 +52,8 @@ memory_terminal& fuzz_terminal() { return the_fuzz_game().terminal; }
 
 void ready_fuzz_level(int depth) {
     ready_fuzz_game();
+    static bool made = false;
+    if (std::exchange(made, true)) return;
     // A seed of its own, so that every run meets the same level.
     rng_seed(1);
     options.small_levels = false;

@@ -27,7 +27,8 @@ class memory_terminal;
 /// The main terminal of `ready_fuzz_game`, for a target that wants other answers than Escape.
 memory_terminal& fuzz_terminal();
 
-/// Also a level of full size at a depth, with its monsters and objects, and the player on it.
+/// Also a level of full size at a depth, with its monsters and objects, and the player on it. It is
+/// made at the first call; later calls leave it as the inputs have left it.
 void ready_fuzz_level(int depth);
 
 /// Writes a file of the lib tree, such as `score_file_path()`, replacing any that had that path.

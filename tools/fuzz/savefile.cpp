@@ -16,8 +16,7 @@ constexpr int first_depth = 5;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace duskmoor;
-    static const bool level_made = (ready_fuzz_level(first_depth), true);
-    (void)level_made;
+    ready_fuzz_level(first_depth);
     // The reader empties the level and the lists before it fills them, and so it may run again.
     if (load_character_from_bytes(seal_savefile_body({data, size}))) {
         // Whatever was taken in must be fit to be saved again.
