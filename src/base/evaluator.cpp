@@ -165,9 +165,11 @@ private:
     double expr_parse_dice() {
         const double count = expr_parse_signed();
         if (!accept("d")) return count;
-        const double sides = expr_parse_dice();
+        // There are no parts of dice: "(3+PLEV/5)d4" is rolled with whole dice, and so shown.
+        const double whole_count = std::trunc(count);
+        const double sides = std::trunc(expr_parse_dice());
         if (sides == 0) return 0;
-        return mode_ == expr_dice_mode::smallest ? count : count * sides;
+        return mode_ == expr_dice_mode::smallest ? whole_count : whole_count * sides;
     }
 
     double expr_parse_signed() {

@@ -14,14 +14,13 @@
 #include "player/targeting.h"
 #include "world/game_state.h"
 #include "world/grid.h"
+#include "world/map_memory.h"
 
 namespace duskmoor {
 namespace {
 
 /// How many things at a grid a command could be meant for.
 using target_counter = int (*)(position grid);
-
-bool is_remembered(position grid) { return cell_at(grid).has(grid_flag::remembered); }
 
 int things_to_open(position grid) {
     const object* const chest = first_chest_at(grid);

@@ -54,8 +54,6 @@ struct blow {
     bool heals() const { return multiplier <= 0; }
 };
 
-const object& weapon() { return inventory[slot::weapon]; }
-
 sneak_attack sneak_attack_on(const monster& victim) {
     if (!player.is(class_id::rogue) || !victim.visible) return sneak_attack::none;
     if (victim.sleep > 0) return sneak_attack::asleep;
@@ -93,11 +91,11 @@ void announce_hit(const blow& swing) {
     }
 }
 
-bool weapon_is_keenest() { return weapon().is(artefact_id::ninth_bolgia); }
+bool weapon_is_keenest() { return wielded_weapon().is(artefact_id::ninth_bolgia); }
 
 /// Decides which of the weapon's powers wake for this blow.
 void rouse_weapon(blow& swing) {
-    const object_flags powers = object_flag_words(weapon());
+    const object_flags powers = object_flag_words(wielded_weapon());
     swing.chaotic = powers.has(object_flag::CHAOTIC) && one_in(2);
     if (powers.has(object_flag::VAMPIRIC) || (swing.chaotic && odds{2, 5}.come_up())) {
         swing.chaotic = false;
@@ -115,8 +113,8 @@ int vorpal_cut(const blow& swing, int damage) {
 }
 
 int weapon_damage(blow& swing) {
-    swing.multiplier = weapon_damage_multiplier(weapon(), *swing.victim);
-    int damage = weapon().damage().roll() * swing.multiplier / plain_multiplier;
+    swing.multiplier = weapon_damage_multiplier(wielded_weapon(), *swing.victim);
+    int damage = wielded_weapon().damage().roll() * swing.multiplier / plain_multiplier;
     if (swing.sneak == sneak_attack::asleep) damage *= player.level / 40 + 3;
     if (swing.sneak == sneak_attack::fleeing) damage = damage * 3 / 2;
 
@@ -124,9 +122,9 @@ int weapon_damage(blow& swing) {
         (player.has(object_flag::IMPACT) && (damage > 50 || one_in(7))) || (swing.chaotic && one_in(250));
     if (swing.quake) swing.chaotic = false;
 
-    damage = melee_critical_hit(weapon().wgt, weapon().to_h, damage);
+    damage = melee_critical_hit(wielded_weapon().wgt, wielded_weapon().to_h, damage);
     if (swing.vorpal) damage = vorpal_cut(swing, damage);
-    return damage + weapon().to_d;
+    return damage + wielded_weapon().to_d;
 }
 
 /// The damage with every bonus: never below 0, or for a healing blow never above.
@@ -134,7 +132,7 @@ int roll_damage(blow& swing) {
     int damage = 1;
     if (mystic_fights_unarmed()) {
         damage = martial_arts_damage(*swing.victim, swing.name);
-    } else if (!weapon().empty()) {
+    } else if (!wielded_weapon().empty()) {
         damage = weapon_damage(swing);
     }
     return swing.heals() ? std::min(damage, 0) : std::max(damage + player.to_d, 0);
@@ -214,7 +212,7 @@ void work_touch_and_chaos(blow& swing) {
 }
 
 void strike(blow& swing) {
-    const int chance = player.skill_melee + 3 * (player.to_h + weapon().to_h);
+    const int chance = player.skill_melee + 3 * (player.to_h + wielded_weapon().to_h);
     if (!attack_hit_roll(chance, race_of(*swing.victim).armour, swing.victim->visible)) {
         sound_request(sound::miss);
         message_show_formatted("You miss %s.", swing.name);
@@ -236,7 +234,7 @@ bool player_recognises_friend(const monster& creature) {
            !player.is_any(timed::stunned, timed::confused, timed::hallucinating);
 }
 
-bool wields_black_blade() { return inscription_text(weapon().artefact_name) == black_blade_name; }
+bool wields_black_blade() { return inscription_text(wielded_weapon().artefact_name) == black_blade_name; }
 
 void attack_monster_at(position grid) {
     monster* const target = monster_at(grid);

@@ -15,6 +15,7 @@
 #include "world/activity.h"
 #include "world/game_state.h"
 #include "world/grid.h"
+#include "world/map_memory.h"
 #include "world/view.h"
 
 namespace duskmoor {
@@ -55,8 +56,6 @@ bool is_diagonal(direction way) { return keypad_dy[way] != 0 && keypad_dx[way] !
 
 /// How far to each side a step brings new grids next to the player, in eighths of a turn.
 int fan_width(direction way) { return is_diagonal(way) ? 2 : 1; }
-
-bool is_remembered(position grid) { return cell_at(grid).has(grid_flag::remembered); }
 
 bool run_grid_is_known_wall(direction way, position from) {
     const position grid = step(from, way);

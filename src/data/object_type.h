@@ -74,6 +74,11 @@ constexpr bool is_body_armour(object_type type) {
 constexpr bool is_jewellery(object_type type) {
     return type == object_type::amulet || type == object_type::ring;
 }
+/// What can be worn or wielded: weapons, ammunition, armour, jewellery and lights.
+constexpr bool is_wearable(object_type type) {
+    return is_weapon_or_ammunition(type) || is_armour(type) || is_jewellery(type) ||
+           type == object_type::light;
+}
 constexpr bool is_book(object_type type) {
     return type >= object_type::miracles_book && type <= object_type::demonic_book;
 }

@@ -26,11 +26,11 @@
 #include "player/pending_work.h"
 #include "player/player.h"
 #include "world/cheat_marks.h"
+#include "world/grid.h"
 
 namespace duskmoor {
 namespace {
 
-constexpr int feet_per_level = 50;
 constexpr int dumped_messages = 10;
 constexpr int longest_dump_name = 60;
 constexpr int prompt_row = screen_rows - 1;

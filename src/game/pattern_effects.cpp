@@ -6,6 +6,7 @@
 #include "base/prompts.h"
 #include "base/random/chance.h"
 #include "game/body_upkeep.h"
+#include "magic/effects/boons.h"
 #include "magic/effects/recovery.h"
 #include "magic/stat_changes.h"
 #include "magic/teleport.h"
@@ -39,7 +40,7 @@ void bleed_on_pattern() {
 void be_made_whole() {
     end_timed(timed::poisoned, timed::hallucinating, timed::stunned, timed::cut, timed::blind,
               timed::terrified);
-    for (const stat_id stat : all_stats) restore_stat_with_message(stat);
+    restore_all_stats();
     restore_experience();
     change_hit_points_with_message(1000);
 

@@ -8,6 +8,7 @@
 #include "commands/item_commands.h"
 #include "player/hunger.h"
 #include "player/timed_effects.h"
+#include "player/vitality.h"
 #include "world/cheat_marks.h"
 #include "world/game_state.h"
 #include "world/grid.h"
@@ -17,10 +18,7 @@ namespace duskmoor {
 namespace {
 
 void revive_in_town() {
-    player.hp = player.max_hp;
-    player.hp_frac = 0;
-    player.mana = player.max_mana;
-    player.mana_frac = 0;
+    fill_hit_points_and_mana();
     end_timed(timed::blind, timed::confused, timed::poisoned, timed::terrified, timed::paralyzed,
               timed::hallucinating, timed::stunned, timed::cut);
     change_food_counter(food_satisfied);

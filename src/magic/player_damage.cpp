@@ -22,8 +22,6 @@ constexpr int irresistible_damage = 9000;
 /// The savefile keeps hit points in 16 bits.
 constexpr int lowest_hit_points = -32768;
 
-constexpr std::size_t longest_death_cause = 79;
-
 void die(std::string_view killer) {
     sound_request(sound::death);
     if (!player.ritual_done) message_show_flush("You die.");

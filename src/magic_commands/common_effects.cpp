@@ -4,7 +4,9 @@
 #include "commands/melee.h"
 #include "magic/effects/monster_effects.h"
 #include "monsters/monster_list.h"
+#include "player/corruptions.h"
 #include "player/targeting.h"
+#include "player/vitality.h"
 #include "world/geometry.h"
 #include "world/level_change.h"
 
@@ -17,6 +19,11 @@ bool can_jump_to(position goal) {
 }
 
 }  // namespace
+
+void be_reborn() {
+    roll_level_hit_points();
+    cure_all_corruptions();
+}
 
 void word_of_destruction() { wreck_area_at(player_position(), 15); }
 

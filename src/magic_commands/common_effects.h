@@ -78,6 +78,9 @@ bool cure() {
     return end_timed(Effects...);
 }
 
+/// Rolls the hit points of every level afresh and cures every corruption.
+void be_reborn();
+
 /// Wrecks the cave for fifteen grids around.
 void word_of_destruction();
 

@@ -23,8 +23,6 @@ namespace {
 
 using enum race_flag;
 
-constexpr int feet_per_level = 50;
-
 constexpr race_flags obvious_on_sight{UNIQUE, MALE,    FEMALE,   FRIEND, FRIENDS,
                                       ESCORT, ESCORTS, GUARDIAN, ANNOYED};
 constexpr race_flags obvious_from_a_corpse{ORC,  TROLL, GIANT,  DRAGON,       DEMON,       DEVIL, UNDEAD,

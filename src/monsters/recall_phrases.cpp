@@ -6,6 +6,7 @@
 #include "base/text/format.h"
 #include "data/monster_race.h"
 #include "monsters/naming.h"
+#include "world/grid.h"
 
 namespace duskmoor {
 namespace {
@@ -335,7 +336,6 @@ std::string trait_sentences(const monster_race& race, const race_flags& flags, w
 }
 
 std::string alertness_sentence(const monster_race& race) {
-    constexpr int feet_per_grid = 10;
     return race_sentence(race, format_text("%s intruders, which %s may notice from %d feet",
                                            phrase_on_scale(alertness_scale, race.sleep),
                                            pronouns_of(race).subject, race.vision * feet_per_grid));

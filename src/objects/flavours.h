@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/colour.h"
-#include "objects/subtypes.h"
+#include "data/object_subtypes.h"
 
 namespace duskmoor {
 

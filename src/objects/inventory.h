@@ -102,6 +102,9 @@ inline items_in_slots pack_items() { return {slot::first_in_pack, pack_size}; }
 /// What is worn, wielded or in the pouch.
 inline items_in_slots worn_items() { return {slot::weapon, equipment_size}; }
 
+/// What the weapon hand holds; an empty object when it holds nothing.
+inline const object& wielded_weapon() { return inventory[slot::weapon]; }
+
 /// Everything that the player has.
 inline items_in_slots carried_items() { return {slot::first_in_pack, inventory_size}; }
 

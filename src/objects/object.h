@@ -8,8 +8,8 @@
 #include "data/ego_id.h"
 #include "data/object_flags.h"
 #include "data/object_kind.h"
+#include "data/object_subtypes.h"
 #include "data/object_type.h"
-#include "objects/subtypes.h"
 
 namespace duskmoor {
 

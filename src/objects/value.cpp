@@ -151,11 +151,6 @@ int price_of_activation(const object& item) {
     return 0;
 }
 
-bool is_gear(object_type type) {
-    return is_weapon_or_ammunition(type) || is_armour(type) || is_jewellery(type) ||
-           type == object_type::light;
-}
-
 /// Whether the kind, the artefact or the ego is worth nothing. Extra flags outweigh the last two.
 bool has_no_cost(const object& item) {
     if (item.kind_record().cost == 0) return true;
@@ -165,7 +160,7 @@ bool has_no_cost(const object& item) {
 }
 
 bool is_spoiled_by_penalties(const object& item) {
-    if (is_gear(item.tval) && item.pval < 0) return true;
+    if (is_wearable(item.tval) && item.pval < 0) return true;
     if (is_weapon_or_ammunition(item.tval)) return item.to_h + item.to_d < 0;
     if (is_armour(item.tval)) return item.to_a < 0;
     return is_jewellery(item.tval) && (item.to_a < 0 || item.to_h < 0 || item.to_d < 0);
@@ -228,7 +223,8 @@ int object_true_value(const object& item) {
     if (has_no_cost(item) || is_spoiled_by_penalties(item)) return 0;
 
     gold_sum value = base_value(item) + value_of_bonuses(item);
-    if (is_gear(item.tval)) value += sum_of_prices(premiums_per_point, object_flag_words(item)) * item.pval;
+    if (is_wearable(item.tval))
+        value += sum_of_prices(premiums_per_point, object_flag_words(item)) * item.pval;
     if (item.is_any(object_type::staff, object_type::wand)) value += value / 20 * item.pval;
     return narrowed(value);
 }

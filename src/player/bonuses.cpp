@@ -37,9 +37,7 @@ constexpr object_flags ability_flags{
 /// The abilities that decide which monsters the player perceives.
 constexpr object_flags monster_senses{TELEPATHY, SEE_INVIS};
 
-constexpr int max_stealth = 30;
 constexpr int anti_magic_saving_throw = 95;
-constexpr int max_light_radius = 5;
 
 /// An item of wraith form keeps its wearer incorporeal for at least this long.
 constexpr int wraith_item_turns = 20;

@@ -18,7 +18,9 @@
 namespace duskmoor {
 namespace {
 
-constexpr work_set level_changed{character_recalculation, REDRAW_TITLE, REDRAW_LEVEL, WINDOW_CHARACTER};
+// The sidebar may count the experience still needed, which depends on the level.
+constexpr work_set level_changed{character_recalculation, REDRAW_TITLE, REDRAW_LEVEL, REDRAW_EXP,
+                                 WINDOW_CHARACTER};
 
 /// While set, rewards are counted here and not granted. Gaining a level restores drained experience,
 /// which may gain further levels, so this cannot be a mere argument.

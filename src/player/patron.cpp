@@ -80,10 +80,6 @@ stat_id stat_of_interest() {
     return one_in(3) && favoured ? *favoured : random_element(all_stats);
 }
 
-void raise_all_stats() {
-    for (const stat_id stat : all_stats) raise_stat_with_message(stat);
-}
-
 void heal_fully() {
     restore_experience();
     end_timed(timed::poisoned, timed::blind, timed::confused, timed::hallucinating, timed::stunned,
@@ -172,7 +168,7 @@ constexpr reward_row reward_rows[] = {
      [] { lower_stat_unless_sustained(stat_of_interest()); }},
     {patron_reward::ruined_stats, thunders, "'Patience and humility!'",
      [] { lower_all_stats(stat_loss::permanent); }},
-    {patron_reward::raised_stats, booms, "'Receive this modest gift from me!'", raise_all_stats},
+    {patron_reward::raised_stats, booms, "'Receive this modest gift from me!'", [] { raise_all_stats(); }},
     {patron_reward::reshaped_wounds, {"You feel the power of %s touch you."}, "", reshape_wounds},
     {patron_reward::healing, booms, "'Rise, my servant!'", heal_fully},
     {patron_reward::disintegration, booms, "'Suffer, pathetic fool!'", disintegrate},

@@ -228,6 +228,12 @@ enum class window_flag;
 inline constexpr int player_level_limit = 50;
 inline constexpr int experience_limit = 99'999'999;
 
+/// No light shines further than this, whatever the character carries.
+inline constexpr int max_light_radius = 5;
+
+/// Stealth beyond this would let the player pass every monster unheard.
+inline constexpr int max_stealth = 30;
+
 /// The value of `patron` until one is drawn.
 inline constexpr int no_patron = -1;
 

@@ -22,8 +22,6 @@ constexpr screen_field study_field{status_row, 58, 5};
 constexpr screen_field town_depth_field{status_row, 67, 9};
 constexpr screen_field dungeon_depth_field{status_row, 58, 18};
 
-constexpr int feet_per_level = 50;
-
 constexpr checked_array<std::string_view, 27> depth_names{{
     "Town",
     "Sewers",

@@ -105,15 +105,18 @@ void roll_level_hit_points() {
     run_pending_work();
 }
 
-void restore_player_fully() {
-    uncurse_equipment_fully();
-    for (stat_id stat : all_stats) restore_stat_to_max(stat);
-    restore_experience();
-
+void fill_hit_points_and_mana() {
     player.hp = player.max_hp;
     player.hp_frac = 0;
     player.mana = player.max_mana;
     player.mana_frac = 0;
+}
+
+void restore_player_fully() {
+    uncurse_equipment_fully();
+    for (stat_id stat : all_stats) restore_stat_to_max(stat);
+    restore_experience();
+    fill_hit_points_and_mana();
 
     end_timed(timed::blind, timed::confused, timed::poisoned, timed::terrified, timed::paralyzed,
               timed::hallucinating, timed::stunned, timed::cut, timed::slowed);

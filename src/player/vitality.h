@@ -21,6 +21,9 @@ void shuffle_level_hit_points();
 /// Rolls `level_hit_points` again during play and shows the result.
 void roll_level_hit_points();
 
+/// Fills the hit points and the mana to their maximums, with no fraction left over.
+void fill_hit_points_and_mana();
+
 /// Uncurses, restores, heals, cures and feeds the character, as every level gained does.
 void restore_player_fully();
 

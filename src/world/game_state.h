@@ -2,6 +2,7 @@
 
 // The state of the running game that the rules read and the game loop acts on.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,8 @@ inline bool player_is_dead = false;
 
 /// What killed the character, for the tombstone and the scores.
 inline std::string death_cause_text;
+/// The longest cause of death that is kept; the savefile holds no more.
+inline constexpr std::size_t longest_death_cause = 79;
 
 /// Whether the character has won the game.
 inline bool victory_flag = false;

@@ -13,6 +13,11 @@ inline constexpr int town_depth = 0;
 /// The deepest level; nothing leads further down.
 inline constexpr int bottom_depth = 128;
 
+/// The depth in feet of one dungeon level, for the option that shows depths that way.
+inline constexpr int feet_per_level = 50;
+/// The width of a grid in feet, in which sight and infravision are told.
+inline constexpr int feet_per_grid = 10;
+
 /// Every cell. The level takes up the top left `level_height` by `level_width` of them.
 inline checked_array<checked_array<grid_cell, max_level_width>, max_level_height> grid_rows;
 

@@ -35,6 +35,8 @@ void set_floor_objects_seen(bool seen) {
 
 }  // namespace
 
+bool is_remembered(position at) { return cell_at(at).has(grid_flag::remembered); }
+
 void remember_seen_grid(position at) {
     grid_cell& cell = cell_at(at);
     if (!cell.is_lit_in_view() || player.is(timed::blind)) return;

@@ -4,6 +4,9 @@
 
 namespace duskmoor {
 
+/// Whether the player remembers the feature of a grid.
+bool is_remembered(position at);
+
 /// When the player sees a grid, marks its objects as seen and remembers its feature if that is worth it.
 void remember_seen_grid(position at);
 

@@ -13,8 +13,6 @@
 namespace duskmoor {
 namespace {
 
-constexpr int max_light_radius = 5;
-
 /// The grids that bear one flag. When the list is rebuilt, only those that join or leave are redrawn.
 class flagged_grids {
 public:

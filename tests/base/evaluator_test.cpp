@@ -34,6 +34,9 @@ TEST_F(Evaluator, ComputesArithmeticDiceAndVariables) {
         {"x: 3dPLEV", 3}, {"x: PLEVEL", 30},  {"x: ORB", 7},      {"x: DLEV+CHP+MSP", 58}, {"x: 3 # 4", 3},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(largest(text), value) << text;
+    // Dice are whole, as the spells roll them: 7d7, not 7.5d7.5.
+    EXPECT_EQ(largest("x: (PLEV/4)d(PLEV/4)"), 49);
+    EXPECT_EQ(expr_evaluate_statement("x: (PLEV/4)d6", expr_dice_mode::smallest).value, 7);
     variables.has_strong_orb = true;
     EXPECT_EQ(largest("x: ORB"), 15);
     EXPECT_THAT(messages(), IsEmpty());

@@ -173,6 +173,27 @@ double kills_worth(double kills) {
     return 3 * between(0, 1) + 2 * between(1, 3) + between(3, 19) + std::max(kills - 19, 0.0) / 2;
 }
 
+/// How many of a race one meeting brings: a pack comes whole, its size rolled as the game rolls it,
+/// smaller above the race's depth and larger below it. Every other race comes alone.
+double expected_group_size(const monster_race& race, int depth) {
+    if (!race.has(FRIENDS)) return 1;
+    constexpr int largest_roll = 13;
+    constexpr int largest_deep_gain = 12;
+    const int gap = race.level - depth;
+    double total = 0;
+    int cases = 0;
+    for (int roll = 1; roll <= largest_roll; ++roll) {
+        for (int change = 1; change <= std::max(std::abs(gap), 1); ++change) {
+            const int size = gap > 0   ? roll - change
+                             : gap < 0 ? roll + std::min(change, largest_deep_gain)
+                                       : roll;
+            total += std::max(size, 1);
+            ++cases;
+        }
+    }
+    return total / cases;
+}
+
 class ShippedMonsters : public testing::Test {
 protected:
     void SetUp() override {
@@ -496,13 +517,17 @@ TEST_F(ShippedMonsters, ExperienceKeepsPaceWithDepth) {
         const auto met = all([&](auto& race) {
             return is_drawable(race) && race.level >= levels.low && race.level <= levels.high;
         });
+        // A race is met as often as it is drawn, and killed as often as its packs are large.
+        const auto weight = [depth](const monster_race& race) {
+            return expected_group_size(race, depth) / race.rarity;
+        };
         double total_weight = 0;
-        for (const monster_race& race : met) total_weight += 1.0 / race.rarity;
+        for (const monster_race& race : met) total_weight += weight(race);
 
         for (const monster_race& race : met) {
             double& killed = kills[race.name()];
             const double before = kills_worth(killed);
-            killed += kills_a_depth / race.rarity / total_weight;
+            killed += kills_a_depth * weight(race) / total_weight;
             if (race.is_unique()) killed = std::min(killed, 1.0);
             experience += (kills_worth(killed) - before) * race.level * race.experience / level;
             while (level < top_level && experience >= experience_to_advance(level)) ++level;

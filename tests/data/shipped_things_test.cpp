@@ -14,8 +14,8 @@
 #include "base/position.h"
 #include "base/text_stream.h"
 #include "data/definition_parser.h"
+#include "data/object_subtypes.h"
 #include "headless/staged_lib.h"
-#include "objects/subtypes.h"
 
 namespace duskmoor {
 namespace {

@@ -1,7 +1,11 @@
+#include "base/game_hooks.h"
+#include "base/message_log.h"
 #include "base/options.h"
 #include "monsters/monster_list.h"
 #include "player/calendar.h"
+#include "player/experience.h"
 #include "player/status_line.h"
+#include "player/tables/experience_table.h"
 #include "support/character_fixture.h"
 #include "world/activity.h"
 #include "world/game_state.h"
@@ -62,6 +66,20 @@ TEST_F(StatusDisplay, SidebarShowsAMage) {
 
     options.reverse_xp = true;
     EXPECT_EQ(shown(5), "Exp       20");
+}
+
+TEST_F(StatusDisplay, ExperienceToGoIsRedrawnWithTheNewLevel) {
+    options.reverse_xp = true;
+    shown(5);
+
+    // The news of a level waits on the top line for a key, so the sidebar must be right by then.
+    std::string drawn_with_the_news;
+    game_hooks.message_shown = [&] {
+        if (message_log_text(0) == "You feel magically reinvigorated.") drawn_with_the_news = screen_row(5);
+    };
+    add_experience(experience_to_advance(1) + 3);
+    ASSERT_EQ(player.level, 2);
+    EXPECT_EQ((drawn_with_the_news + std::string(80, ' ')).substr(0, 12), shown(5));
 }
 
 TEST_F(StatusDisplay, ShorterTextsLeaveNothingBehind) {

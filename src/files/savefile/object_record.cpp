@@ -44,11 +44,6 @@ void transfer_object(section_stream& file, object& item) {
     transfer_inscription(file, item.artefact_name);
 }
 
-bool is_wearable(object_type type) {
-    return is_weapon_or_ammunition(type) || is_armour(type) || is_jewellery(type) ||
-           type == object_type::light;
-}
-
 void take_build_from(object& item, const item_template& record) {
     item.wgt = record.wgt;
     // What a curse has ruined stays ruined.

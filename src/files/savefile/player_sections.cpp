@@ -18,7 +18,6 @@ namespace duskmoor {
 namespace {
 
 constexpr std::size_t longest_loaded_name = 31;
-constexpr std::size_t longest_death_cause = 79;
 constexpr std::size_t longest_history_line = 69;
 
 void transfer_timed(section_stream& file, std::initializer_list<timed> effects) {

@@ -14,6 +14,7 @@
 #include "player/tables/experience_table.h"
 #include "player/tables/races.h"
 #include "player/tables/spells.h"
+#include "world/grid.h"
 
 namespace duskmoor {
 namespace {
@@ -67,10 +68,10 @@ private:
     int values_at_;
 };
 
-const object& weapon() { return inventory[slot::weapon]; }
-
-int known_to_hit() { return player.shown_to_h + (weapon().is_known() ? weapon().to_h : 0); }
-int known_to_damage() { return player.shown_to_d + (weapon().is_known() ? weapon().to_d : 0); }
+int known_to_hit() { return player.shown_to_h + (wielded_weapon().is_known() ? wielded_weapon().to_h : 0); }
+int known_to_damage() {
+    return player.shown_to_d + (wielded_weapon().is_known() ? wielded_weapon().to_d : 0);
+}
 
 int count_natural_attacks() {
     constexpr corruption_set natural_weapons{corruption::poison_fangs, corruption::claws,
@@ -181,7 +182,8 @@ void draw_skills() {
     right.put_labelled_text("Blows/Round:", blows_text(), colour::white);
     right.put_labelled_text("Shots/Round:", format_text("%d", player.shots), colour::white);
     right.put_labelled_text("Wpn.dmg/Rnd:", weapon_damage_text(), colour::white);
-    right.put_labelled_text("Infra-Vision:", format_text("%d feet", player.infravision * 10), colour::white);
+    right.put_labelled_text("Infra-Vision:", format_text("%d feet", player.infravision * feet_per_grid),
+                            colour::white);
 }
 
 void draw_history() {
@@ -215,7 +217,7 @@ skill_rating skill_rating_word(int value, int divisor) {
 
 std::string weapon_damage_text() {
     const int bonus = known_to_damage() * player.blows;
-    const dice damage = weapon().damage();
+    const dice damage = wielded_weapon().damage();
     if (damage.count == 0 || damage.sides == 0) return bonus > 0 ? format_text("%d", bonus) : "nil!";
 
     const std::string rolled = format_text("%dd%d", damage.count * player.blows, damage.sides);

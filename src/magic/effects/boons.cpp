@@ -38,6 +38,12 @@ bool restore_all_stats() {
     return restored;
 }
 
+bool raise_all_stats() {
+    bool raised = false;
+    for (const stat_id stat : all_stats) raised |= raise_stat_with_message(stat);
+    return raised;
+}
+
 bool restore_stats_and_experience() {
     const bool restored = restore_all_stats();
     return restore_experience() || restored;

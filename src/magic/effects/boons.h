@@ -16,6 +16,9 @@ bool heal_and_close_wounds(int hit_points);
 /// Restores the six stats in their order.
 bool restore_all_stats();
 
+/// Raises the six stats in their order.
+bool raise_all_stats();
+
 /// Restores the stats, then experience.
 bool restore_stats_and_experience();
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr work_set sight_changed{UPDATE_VIEW, UPDATE_LIGHT, UPDATE_MONSTERS};
 
-bool is_remembered(position at) { return cell_at(at).has(grid_flag::remembered); }
-
 bool tell_if(bool noticed, std::string_view message) {
     if (noticed) message_show(message);
     return noticed;

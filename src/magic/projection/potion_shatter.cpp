@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/random/chance.h"
-#include "objects/subtypes.h"
+#include "data/object_subtypes.h"
 
 namespace duskmoor {
 namespace {

@@ -8,10 +8,8 @@
 #include "magic/player_damage.h"
 #include "magic_commands/items/item_effects.h"
 #include "magic_commands/items/item_tables.h"
-#include "player/corruptions.h"
 #include "player/experience.h"
 #include "player/hunger.h"
-#include "player/vitality.h"
 #include "world/map_memory.h"
 
 namespace duskmoor {
@@ -108,11 +106,6 @@ void renew_life() {
         restore_stat_with_message(stat);
 }
 
-void be_reborn() {
-    roll_level_hit_points();
-    cure_all_corruptions();
-}
-
 // Draughts that strengthen and enlighten.
 
 template <timed Spirit, int HitPoints>
@@ -125,12 +118,6 @@ bool hearten() {
 template <stat_id Stat>
 bool improve() {
     return raise_stat_with_message(Stat);
-}
-
-bool raise_all_stats() {
-    bool raised = false;
-    for (const stat_id stat : all_stats) raised |= raise_stat_with_message(stat);
-    return raised;
 }
 
 void see_from_above() {

@@ -13,11 +13,10 @@
 #include "magic_commands/realms/tarot_deck.h"
 #include "monsters/summoning.h"
 #include "player/corruptions.h"
+#include "world/grid.h"
 
 namespace duskmoor {
 namespace {
-
-constexpr int feet_per_level = 50;
 
 /// Where Tarot Ascension looks in the running weights of the corruptions.
 constexpr int first_ascension = 8;

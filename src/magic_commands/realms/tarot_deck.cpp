@@ -11,9 +11,7 @@
 #include "magic/stat_changes.h"
 #include "magic_commands/common_effects.h"
 #include "monsters/summoning.h"
-#include "player/corruptions.h"
 #include "player/experience.h"
-#include "player/vitality.h"
 #include "world/map_memory.h"
 
 namespace duskmoor {
@@ -37,11 +35,6 @@ void strange_monster() {
 template <summon_type Kind>
 void friendly_monster() {
     await_answer(summon_allied_kind_near(player_position(), current_depth * 3 / 2, Kind, false));
-}
-
-void the_judgement() {
-    roll_level_hit_points();
-    cure_all_corruptions();
 }
 
 void the_world() {
@@ -82,7 +75,7 @@ constexpr card deck[] = {
     {87, friendly_card, friendly_monster<summon_type::creeping_coins>},
     {95, "It's the Lovers.", [](direction way) { aim_charm_bolt(way, lovers_power()); }},
     {100, "It's the Hermit.", raise_walls_around_player},
-    {110, "It's the Judgement.", the_judgement},
+    {110, "It's the Judgement.", be_reborn},
     {119, "It's the Sun.", level_reveal},
     {deck_size, "It's the World.", the_world},
 };

@@ -49,8 +49,7 @@ bool player_aggravates() { return player.has(object_flag::AGGRAVATE); }
 
 /// Every point of stealth halves the noise.
 std::uint32_t player_noise() {
-    constexpr int perfect_stealth = 30;
-    return std::uint32_t{1} << (perfect_stealth - std::clamp(player.skill_stealth, 0, perfect_stealth));
+    return std::uint32_t{1} << (max_stealth - std::clamp(player.skill_stealth, 0, max_stealth));
 }
 
 bool hears_player(const monster& creature) {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "base/messages.h"
+#include "magic/effects/boons.h"
 #include "magic/effects/item_magic.h"
-#include "magic/effects/recovery.h"
-#include "magic/stat_changes.h"
 #include "objects/stores/haggling.h"
 #include "objects/stores/turnover.h"
 #include "player/pending_work.h"
@@ -66,9 +65,7 @@ void enchant_weapon(store_kind kind) {
 }
 
 void restore_body_and_soul(store_kind kind) {
-    if (!pay_for_service(kind, 750)) return;
-    for (const stat_id stat : all_stats) restore_stat_with_message(stat);
-    restore_experience();
+    if (pay_for_service(kind, 750)) restore_stats_and_experience();
 }
 
 void research_item(store_kind kind) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "objects/subtypes.h"
+#include "data/object_subtypes.h"
 #include "player/player.h"
 
 namespace duskmoor {
