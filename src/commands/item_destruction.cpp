@@ -1,7 +1,6 @@
 #include "commands/item_commands.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "base/input/command_request.h"
 #include "base/inscriptions.h"
@@ -58,7 +57,11 @@ void discard_stack(slot place) {
 }
 
 /// Last to first, so that closing a gap in the pack moves nothing that is still to come.
-auto slots_from_the_end() { return std::views::reverse(inventory_slots); }
+constexpr auto slots_from_the_end = [] {
+    auto slots = inventory_slots;
+    std::ranges::reverse(slots);
+    return slots;
+}();
 
 }  // namespace
 
@@ -89,7 +92,7 @@ void destroy_item_command() {
 
 void destroy_worthless_items_command() {
     bool destroyed_any = false;
-    for (const slot place : slots_from_the_end()) {
+    for (const slot place : slots_from_the_end) {
         const object& item = inventory[place];
         if (item.empty() || !seems_worthless(item) || (is_equipment_slot(place) && item.is_cursed()))
             continue;
@@ -103,7 +106,7 @@ void destroy_worthless_items_command() {
 }
 
 void destroy_all_carried_items() {
-    for (const slot place : slots_from_the_end()) {
+    for (const slot place : slots_from_the_end) {
         if (!inventory[place].empty()) discard_stack(place);
     }
 }

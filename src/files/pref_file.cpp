@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "base/input/key_notation.h"
 #include "base/input/keymaps.h"
@@ -10,7 +13,6 @@
 #include "base/messages.h"
 #include "base/option_table.h"
 #include "base/paths.h"
-#include "base/scoped_value.h"
 #include "base/terminal/palette.h"
 #include "base/text_stream.h"
 #include "data/feature.h"
@@ -24,8 +26,27 @@ namespace {
 
 using field_list = std::vector<std::string>;
 
-constexpr int deepest_include = 8;
-int include_depth = 0;
+constexpr std::size_t deepest_include = 8;
+
+/// The files that are being read, the outermost first, each by its normal path.
+std::vector<std::string> files_being_read;
+
+/// Keeps a file on that list for as long as it is read.
+class reading_file {
+public:
+    explicit reading_file(std::string path) { files_being_read.push_back(std::move(path)); }
+    ~reading_file() { files_being_read.pop_back(); }
+    reading_file(const reading_file&) = delete;
+    reading_file& operator=(const reading_file&) = delete;
+};
+
+std::string normal_path(std::string_view path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+bool is_being_read(std::string_view path) {
+    return std::ranges::find(files_being_read, normal_path(path)) != files_being_read.end();
+}
 
 /// Where the first field of a text ends. A character constant such as ':' holds no delimiter,
 /// and gets its closing quote in place of whatever stands there.
@@ -157,9 +178,11 @@ std::string head_of(std::string_view line) {
 }
 
 call_result include_file(std::string_view name) {
-    if (!path_join_inside(pref_dir, name)) return call_result::bad_argument;
-    if (include_depth == deepest_include) return call_result::ok;
-    const scoped_value deeper(include_depth, include_depth + 1);
+    const std::optional<std::string> path = path_join_inside(pref_dir, name);
+    if (!path) return call_result::bad_argument;
+    // A file that comes back inside itself is skipped: each further line that included it would
+    // multiply the work, until a short file took hours.
+    if (files_being_read.size() > deepest_include || is_being_read(*path)) return call_result::ok;
     return load_pref_file(name);
 }
 
@@ -190,8 +213,10 @@ call_result apply_pref_line(std::string_view line) {
 }
 
 call_result load_pref_file(std::string_view name) {
-    const text_stream file = stream_open(path_join(pref_dir, name));
+    const std::string path = path_join(pref_dir, name);
+    const text_stream file = stream_open(path);
     if (!file) return call_result::bad_argument;
+    const reading_file reading(normal_path(path));
 
     bool pref_skipping = false;
     for (int line_number = 0; const auto line = stream_get_line(file); ++line_number) {

@@ -127,6 +127,16 @@ TEST_F(PrefFile, IncludesNeitherLoopNorLeaveTheDirectory) {
     EXPECT_EQ(macro_action_buffer, "inside");
 }
 
+TEST_F(PrefFile, FileIsNotReadAgainInsideItself) {
+    // Otherwise each of the two includes would read the other file again, down to the deepest
+    // include, and the bad line would be reported over and over.
+    lib.write("pref/inner.prf", "%:test.prf\nZ:bad\n");
+    EXPECT_EQ(load("%:inner.prf\n%:./inner.prf\n"), call_result::ok);
+    const std::string bad_line[] = {"Error 1 in line 1 of file 'inner.prf'.", "Parsing 'Z:bad'"};
+    EXPECT_THAT(messages(), ElementsAre(bad_line[0], bad_line[1], "Error 1 in line 1 of file './inner.prf'.",
+                                        bad_line[1]));
+}
+
 }  // namespace
 
 }  // namespace duskmoor

@@ -1,0 +1,73 @@
+#include "fuzz_game.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "base/file_handle.h"
+#include "base/input/keys.h"
+#include "base/options.h"
+#include "base/paths.h"
+#include "base/random/generator.h"
+#include "data/monster_race.h"
+#include "headless/definitions.h"
+#include "headless/memory_terminal.h"
+#include "headless/temporary_lib.h"
+#include "world/game_state.h"
+#include "world/generation/generator.h"
+#include "world/grid.h"
+#include "world/level.h"
+
+namespace duskmoor {
+namespace {
+
+/// As many of a race as may live at once, as in a new game.
+constexpr int most_alive_of_a_race = 100;
+
+struct fuzz_game {
+    fuzz_game() {
+        terminal.dismisses_more = true;
+        terminal.next_key = [] { return key::escape; };
+        define_shipped_data();
+        for (monster_race& race : monster_race_table)
+            race.max_alive = race.is_unique() ? 1 : most_alive_of_a_race;
+    }
+
+    temporary_lib lib;
+    memory_terminal terminal;
+};
+
+fuzz_game& the_fuzz_game() {
+    // Never destroyed before the exit, which removes the lib tree.
+    static fuzz_game game;
+    return game;
+}
+
+}  // namespace
+
+void ready_fuzz_game() { the_fuzz_game(); }
+
+memory_terminal& fuzz_terminal() { return the_fuzz_game().terminal; }
+
+void ready_fuzz_level(int depth) {
+    ready_fuzz_game();
+    static bool made = false;
+    if (std::exchange(made, true)) return;
+    // A seed of its own, so that every run meets the same level.
+    rng_seed(1);
+    options.small_levels = false;
+    current_depth = monster_level = object_level = depth;
+    game_turn = 1;
+    generate_level();
+}
+
+void write_lib_file(const std::string& path, fuzz_input content) {
+    if (!path.starts_with(the_fuzz_game().lib.path())) throw std::logic_error(path + " lies outside the lib");
+    path_remove(path);
+    file_handle file = handle_create(path);
+    if (!succeeded(handle_write(file, content)) || !succeeded(handle_close(file)))
+        throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace duskmoor
