@@ -141,9 +141,11 @@ TEST_F(FrontEnd, MissingSavefileIsFatalButTheSettingsAreKept) {
     screen.location.path = lib.path("game/duskmoor.exe");
     start();
 
-    EXPECT_EQ(exit_status_of([] { front_end_run("no such hero"); }), 1);
+    // Inside the temporary lib, so that nothing can be left behind where the tests run.
+    const std::string missing = lib.path("no such hero");
+    EXPECT_EQ(exit_status_of([&] { front_end_run(missing); }), 1);
     EXPECT_EQ(screen.boxes.at(0).title, "Error");
-    EXPECT_THAT(take_boxes(), ElementsAre("Cannot find required file:\nno such hero"));
+    EXPECT_THAT(take_boxes(), ElementsAre("Cannot find required file:\n" + missing));
     EXPECT_THAT(ini_text(), HasSubstr("[Term-7]"));
 }
 
