@@ -6,6 +6,7 @@
 #include "base/input/keys.h"
 #include "base/option_table.h"
 #include "base/text/format.h"
+#include "headless/walking.h"
 #include "magic_commands/spell_list.h"
 #include "monsters/monster_list.h"
 #include "player/player.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int longest_walk = 30;
 
-std::string toward(char command, direction way) { return {command, static_cast<char>('0' + to_int(way))}; }
+std::string toward(char command, direction way) { return {command, direction_digit(way)}; }
 
 bool is_passable(position at) { return grid_is_open(at) || is_closed_door(feature_at(at)); }
 
@@ -26,30 +27,7 @@ bool is_passable(position at) { return grid_is_open(at) || is_closed_door(featur
 std::vector<direction> find_route(const std::function<bool(position)>& is_goal) {
     const rectangle reach =
         rectangle::around(player_position(), longest_walk / 2).clipped_to(level_interior());
-    std::vector<direction> entered_by(reach.height() * reach.width());
-    const auto entry = [&](position at) -> direction& {
-        return entered_by[(at.y - reach.top) * reach.width() + at.x - reach.left];
-    };
-
-    std::vector<position> found{player_position()};
-    entry(player_position()) = direction::here;
-    for (std::size_t next = 0; next < found.size(); ++next) {
-        position at = found[next];
-        if (next > 0 && is_goal(at)) {
-            std::vector<direction> route;
-            for (; at != player_position(); at = at - offset_of(entry(at)))
-                route.insert(route.begin(), entry(at));
-            return route;
-        }
-        if (next > 0 && !is_passable(at)) continue;
-        for (const direction way : compass_directions) {
-            const position beyond = step(at, way);
-            if (!reach.contains(beyond) || entry(beyond) != direction::none) continue;
-            entry(beyond) = way;
-            found.push_back(beyond);
-        }
-    }
-    return {};
+    return shortest_route(reach, is_passable, is_goal);
 }
 
 std::optional<item_ref> any_of(robot& bot, items_in_slots items, bool (*suits)(const object&) = nullptr) {

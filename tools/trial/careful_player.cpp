@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/input/keys.h"
+#include "headless/walking.h"
 #include "magic_commands/spell_list.h"
 #include "monsters/monster_list.h"
 #include "objects/inventory.h"
@@ -90,10 +91,7 @@ std::vector<const monster*> hostiles_in_view() {
     return seen;
 }
 
-bool is_adjacent(const monster& creature) {
-    const position offset = creature.at() - player_position();
-    return std::max(std::abs(offset.y), std::abs(offset.x)) == 1;
-}
+bool is_adjacent(const monster& creature) { return grid_distance(creature.at(), player_position()) == 1; }
 
 std::optional<char> letter_in_pack(const auto& suits) {
     for (const object& item : pack_items()) {
@@ -113,7 +111,7 @@ std::optional<char> healing_letter() {
     return std::nullopt;
 }
 
-std::string digit_of(direction way) { return std::string(1, static_cast<char>('0' + to_int(way))); }
+std::string digit_of(direction way) { return std::string(1, direction_digit(way)); }
 
 /// A step, or what it takes to get through the door in the way.
 std::string step_keys(direction way) {

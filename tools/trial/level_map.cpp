@@ -1,5 +1,6 @@
 #include "trial/level_map.h"
 
+#include "headless/walking.h"
 #include "world/grid.h"
 #include "world/level.h"
 
@@ -50,26 +51,10 @@ bool level_map::is_passable(position at) const {
 }
 
 std::optional<route> level_map::way_to(const std::function<bool(position)>& is_goal) const {
-    // A breadth-first search whose entries remember the first step taken from the player.
-    std::vector<direction> first_step(seen_.size(), direction::none);
-    std::vector<int> length(seen_.size(), 0);
-    const auto index = [this](position at) { return static_cast<std::size_t>(at.y * width_ + at.x); };
-
-    std::vector<position> found{player_position()};
-    first_step[index(player_position())] = direction::here;
-    for (std::size_t next = 0; next < found.size(); ++next) {
-        const position at = found[next];
-        if (next > 0 && is_goal(at)) return route{first_step[index(at)], length[index(at)]};
-        if (next > 0 && !is_passable(at)) continue;
-        for (const direction way : compass_directions) {
-            const position beyond = step(at, way);
-            if (!inside_level(beyond) || first_step[index(beyond)] != direction::none) continue;
-            first_step[index(beyond)] = next == 0 ? way : first_step[index(at)];
-            length[index(beyond)] = length[index(at)] + 1;
-            found.push_back(beyond);
-        }
-    }
-    return std::nullopt;
+    const std::vector<direction> steps = shortest_route(
+        level_bounds(), [this](position at) { return is_passable(at); }, is_goal);
+    if (steps.empty()) return std::nullopt;
+    return route{steps.front(), static_cast<int>(steps.size())};
 }
 
 std::optional<route> level_map::way_to_unexplored() const {

@@ -6,6 +6,7 @@
 #include "base/input/keys.h"
 #include "base/options.h"
 #include "base/text/format.h"
+#include "headless/walking.h"
 #include "monsters/monster_list.h"
 #include "objects/inventory.h"
 #include "objects/object_list.h"
@@ -125,7 +126,7 @@ void pick_up_artefacts(careful_player& me) {
         }
         const std::optional<route> way = me.map.way_to(holds_artefact);
         if (!way) return;
-        me.fingers.command(";" + std::string(1, static_cast<char>('0' + to_int(way->first_step))));
+        me.fingers.command(std::string{';', direction_digit(way->first_step)});
     }
 }
 
