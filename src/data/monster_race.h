@@ -95,6 +95,12 @@ struct monster_race : described_record {
     bool operator==(const monster_race&) const = default;
 };
 
+/// How many of a race that is not unique may be alive at once.
+inline constexpr int common_race_limit = 100;
+
+/// How many of a race may be alive at once when a game begins: one of a unique.
+inline int new_game_alive_limit(const monster_race& race) { return race.is_unique() ? 1 : common_race_limit; }
+
 using monster_race_records = checked_array<monster_race, monster_race_count>;
 
 /// Entry 0 is the look of the player.

@@ -69,7 +69,7 @@ void show_default_look(Record& record) {
 
 void ready_race(monster_race& race) {
     show_default_look(race);
-    race.max_alive = race.is_unique() ? 1 : 100;
+    race.max_alive = new_game_alive_limit(race);
 }
 
 void ready_kind(object_kind& kind) {

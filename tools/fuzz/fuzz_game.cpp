@@ -22,16 +22,12 @@
 namespace duskmoor {
 namespace {
 
-/// As many of a race as may live at once, as in a new game.
-constexpr int most_alive_of_a_race = 100;
-
 struct fuzz_game {
     fuzz_game() {
         terminal.dismisses_more = true;
         terminal.next_key = [] { return key::escape; };
         define_shipped_data();
-        for (monster_race& race : monster_race_table)
-            race.max_alive = race.is_unique() ? 1 : most_alive_of_a_race;
+        for (monster_race& race : monster_race_table) race.max_alive = new_game_alive_limit(race);
     }
 
     temporary_lib lib;

@@ -37,9 +37,6 @@ namespace {
 /// Enough to act in the very first game turn.
 constexpr int starting_energy = 1050;
 
-/// How many of a race that is not unique may be alive at once.
-constexpr int common_race_limit = 100;
-
 enum class verdict { accept, reroll, start_over };
 
 void wipe_world_knowledge() {
@@ -50,7 +47,7 @@ void wipe_world_knowledge() {
     for (race_index index = 1; index < monster_race_count; ++index) {
         monster_race& race = monster_race_table[index];
         race.alive = 0;
-        race.max_alive = race.is_unique() ? 1 : common_race_limit;
+        race.max_alive = new_game_alive_limit(race);
         race.lore_kills = 0;
     }
 }
