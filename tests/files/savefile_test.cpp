@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -11,6 +13,7 @@
 #include "base/random/generator.h"
 #include "base/savefile_path.h"
 #include "base/text/format.h"
+#include "base/write_signals.h"
 #include "data/artefact.h"
 #include "files/savefile/savefile.h"
 #include "files/savefile/savefile_body.h"
@@ -290,15 +293,16 @@ TEST_F(Savefile, FullDiskIsReportedAndHarmsNothing) {
     EXPECT_EQ(screen_row(0), "Saving game... done.");
     const std::string earlier = lib.read("save/Tester");
 
-    saved_since_last_key = false;
-    std::signal(SIGXFSZ, SIG_IGN);
-    limit_file_size(1000);
-    const bool saved = save_game_and_report();
-    limit_file_size(RLIM_INFINITY);
-
-    EXPECT_FALSE(saved);
-    EXPECT_FALSE(saved_since_last_key);
-    EXPECT_EQ(screen_row(0), "Saving game... failed!");
+    // A file-size limit, in a process of its own, stops the write as a full disk would.
+    const auto save_past_the_limit = [this] {
+        saved_since_last_key = false;
+        ignore_write_signals();
+        limit_file_size(1000);
+        const bool saved = save_game_and_report();
+        std::fputs(screen_row(0).c_str(), stderr);
+        std::_Exit(saved || saved_since_last_key ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(save_past_the_limit(), testing::ExitedWithCode(0), "Saving game\\.\\.\\. failed!");
     EXPECT_EQ(lib.read("save/Tester"), earlier);
     EXPECT_THAT(files_in_save_folder(), ElementsAre("Tester"));
 }
