@@ -15,6 +15,7 @@
 #include "base/text/format.h"
 #include "base/write_signals.h"
 #include "data/artefact.h"
+#include "files/savefile/character_lock.h"
 #include "files/savefile/savefile.h"
 #include "files/savefile/savefile_body.h"
 #include "files/saving.h"
@@ -86,10 +87,12 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
+    /// Bar the lock that the game holds beside the savefile.
     std::vector<std::string> files_in_save_folder() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(lib.path("save"))) {
-            if (!entry.path().filename().string().starts_with('.')) names.push_back(entry.path().filename());
+            const std::string name = entry.path().filename();
+            if (!name.starts_with('.') && !name.ends_with(character_lock_suffix)) names.push_back(name);
         }
         return names;
     }
