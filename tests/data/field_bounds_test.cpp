@@ -260,7 +260,9 @@ protected:
             arrival_mode = arrival::random_spot;
             leaving_level = true;
             game.press(" ");
-            if (game.awaits_command()) game.press(std::string(30, ','));
+            ASSERT_TRUE(game.awaits_command()) << "no level was made at depth " << depth;
+            EXPECT_EQ(current_depth, depth);
+            game.press(std::string(30, ','));
         }
     }
 };
