@@ -179,23 +179,43 @@ using blob_offset = std::conditional_t<has_text<Record>, uint32_t, uint16_t>;
 
 bool is_lettered(colour attr) { return attr <= colour::light_umber; }
 
+// The stored widths hold the other numbers to the ranges that the parser allows.
+
 bool is_sound(const feature& record) {
     return is_feature_number(to_int(record.mimic)) && is_lettered(record.default_attr);
 }
-bool is_sound(const object_kind& kind) {
-    return std::ranges::all_of(kind.alloc_depth, is_alloc_level) && is_lettered(kind.default_attr);
+bool is_sound(const item_template& item) {
+    return cost_field.holds(item.cost) && is_dice_roll(item.damage_dice, item.damage_sides);
 }
-bool is_sound(const artefact&) { return true; }
-bool is_sound(const ego_item&) { return true; }
+bool is_sound(const object_kind& kind) {
+    return is_sound(static_cast<const item_template&>(kind)) &&
+           std::ranges::all_of(kind.alloc_depth, is_alloc_level) && is_lettered(kind.default_attr);
+}
+bool is_sound(const artefact& relic) { return is_sound(static_cast<const item_template&>(relic)); }
+bool is_sound(const ego_item& ego) { return cost_field.holds(ego.cost); }
 bool is_sound(const vault& plan) { return plan_is_complete(plan); }
 
 bool is_sound(const monster_race& race) {
     const auto is_known = [](const monster_blow& blow) {
-        return to_int(blow.method) < blow_method_count && to_int(blow.effect) < blow_effect_count;
+        return to_int(blow.method) < blow_method_count && to_int(blow.effect) < blow_effect_count &&
+               is_dice_roll(blow.damage_dice, blow.damage_sides);
     };
     return is_speed(race.speed) && is_attack_rate(race.attack_rate) && is_alloc_level(race.level) &&
            (race.escort == 0 || is_escort_race(race.escort)) && is_lettered(race.default_attr) &&
-           std::ranges::all_of(race.blows, is_known);
+           std::ranges::all_of(race.blows, is_known) && is_dice_roll(race.hit_dice, race.hit_sides) &&
+           sleep_field.holds(race.sleep) && experience_field.holds(race.experience);
+}
+
+/// What the parser checks of a record by where it lies in its table.
+template <typename Table>
+bool is_sound_table(const Table&) {
+    return true;
+}
+bool is_sound_table(const object_kind_records& table) {
+    for (kind_index coin = first_coin_kind; coin < first_coin_kind + coin_kind_count; ++coin) {
+        if (!coin_cost_field.holds(table[coin].cost)) return false;
+    }
+    return true;
 }
 
 constexpr std::size_t header_size = 24;
@@ -354,7 +374,7 @@ bool decode(cache_bytes file, indexed_array<Index, Record, Count>& table) {
         if (!decode_record(rest.first(size), *pieces, record)) return false;
         rest = rest.subspan(size);
     }
-    return true;
+    return is_sound_table(table);
 }
 
 }  // namespace

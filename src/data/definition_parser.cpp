@@ -14,9 +14,17 @@ namespace {
 
 using enum edit_error;
 
-// A value is cut to the width that the cache keeps of it.
-constexpr int as_byte(int value) { return static_cast<std::uint8_t>(value); }
-constexpr int as_short(int value) { return static_cast<std::int16_t>(value); }
+/// The numbers of a line, or none when one is missing or outside the range of its field.
+template <std::size_t Count>
+std::optional<std::array<int, Count>> read_fields(std::string_view argument, const char (&separators)[Count],
+                                                  const std::array<number_range, Count>& ranges) {
+    const auto numbers = scan_numbers(argument, separators);
+    if (!numbers) return std::nullopt;
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (!ranges[i].holds((*numbers)[i])) return std::nullopt;
+    }
+    return numbers;
+}
 
 std::optional<int> position_in(name_list names, std::string_view name) {
     const auto found = std::ranges::find(names, name);
@@ -75,37 +83,38 @@ edit_error read_object_flags(object_flags& flags, std::string_view names, std::s
 }
 
 edit_error read_item_type(item_template& item, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, "::");
+    const auto numbers = read_fields(argument, "::", item_type_fields);
     if (!numbers) return parse_error;
     const auto [tval, sval, pval] = *numbers;
-    item.tval = static_cast<object_type>(as_byte(tval));
-    item.sval = as_byte(sval);
-    item.pval = as_short(pval);
+    item.tval = static_cast<object_type>(tval);
+    item.sval = sval;
+    item.pval = pval;
     return none;
 }
 
 /// The second number of the line means one thing for a kind and another for an artefact.
 edit_error read_item_worth(item_template& item, int& second_field, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, ":::");
+    const auto numbers = read_fields(argument, ":::", item_worth_fields);
     if (!numbers) return parse_error;
     const auto [level, second, weight, cost] = *numbers;
-    item.level = as_byte(level);
-    second_field = as_byte(second);
-    item.wgt = as_short(weight);
+    item.level = level;
+    second_field = second;
+    item.wgt = weight;
     item.cost = cost;
     return none;
 }
 
 edit_error read_item_power(item_template& item, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, ":d:::");
+    const auto numbers = read_fields(argument, ":d:::", item_power_fields);
     if (!numbers) return parse_error;
     const auto [ac, count, sides, to_h, to_d, to_a] = *numbers;
-    item.ac = as_short(ac);
-    item.damage_dice = as_byte(count);
-    item.damage_sides = as_byte(sides);
-    item.to_h = as_short(to_h);
-    item.to_d = as_short(to_d);
-    item.to_a = as_short(to_a);
+    if (!is_dice_roll(count, sides)) return parse_error;
+    item.ac = ac;
+    item.damage_dice = count;
+    item.damage_sides = sides;
+    item.to_h = to_h;
+    item.to_d = to_d;
+    item.to_a = to_a;
     return none;
 }
 
@@ -133,12 +142,19 @@ edit_error read_allocation(object_kind& kind, std::string_view pairs) {
     for (int pair = 0; !pairs.empty(); ++pair) {
         std::string_view text = take_field(pairs, ':');
         const int depth = leading_number(take_field(text, '/'));
-        const int rarity = leading_number(text);
-        if (pair == alloc_pairs_per_kind || !is_alloc_level(depth)) return parse_error;
+        const int rarity = std::max(leading_number(text), 1);
+        if (pair == alloc_pairs_per_kind || !is_alloc_level(depth) || !alloc_rarity_field.holds(rarity))
+            return parse_error;
         kind.alloc_depth[pair] = depth;
-        kind.alloc_rarity[pair] = rarity > 0 ? as_byte(rarity) : 1;
+        kind.alloc_rarity[pair] = rarity;
     }
     return none;
+}
+
+/// The cost of a coin kind is what its piles of gold are made from.
+edit_error read_kind_worth(object_kind& kind, std::string_view argument, kind_index index) {
+    if (const edit_error error = read_item_worth(kind, kind.extra, argument); error != none) return error;
+    return is_coin_kind(index) && !coin_cost_field.holds(kind.cost) ? parse_error : none;
 }
 
 edit_error apply(object_kind& kind, directive line, edit_reader& reader) {
@@ -146,7 +162,7 @@ edit_error apply(object_kind& kind, directive line, edit_reader& reader) {
         case 'N': return none;
         case 'G': return read_glyph(kind, line.argument);
         case 'I': return read_item_type(kind, line.argument);
-        case 'W': return read_item_worth(kind, kind.extra, line.argument);
+        case 'W': return read_kind_worth(kind, line.argument, reader.record_index());
         case 'A': return read_allocation(kind, line.argument);
         case 'P': return read_item_power(kind, line.argument);
         case 'F': return read_object_flags(kind.flags, line.argument, "object", reader);
@@ -168,32 +184,32 @@ edit_error apply(artefact& relic, directive line, edit_reader& reader) {
 // Ego items.
 
 edit_error read_ego_slot(ego_item& ego, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, ":");
+    const auto numbers = read_fields(argument, ":", ego_slot_fields);
     if (!numbers) return parse_error;
     const auto [slot, rating] = *numbers;
-    ego.slot = as_byte(slot);
-    ego.rating = as_byte(rating);
+    ego.slot = slot;
+    ego.rating = rating;
     return none;
 }
 
 edit_error read_ego_worth(ego_item& ego, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, ":::");
+    const auto numbers = read_fields(argument, ":::", ego_worth_fields);
     if (!numbers) return parse_error;
     const auto [level, rarity, ignored, cost] = *numbers;
-    ego.level = as_byte(level);
-    ego.rarity = as_byte(rarity);
+    ego.level = level;
+    ego.rarity = rarity;
     ego.cost = cost;
     return none;
 }
 
 edit_error read_ego_bonuses(ego_item& ego, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, ":::");
+    const auto numbers = read_fields(argument, ":::", ego_bonus_fields);
     if (!numbers) return parse_error;
     const auto [to_h, to_d, to_a, pval] = *numbers;
-    ego.max_to_h = as_byte(to_h);
-    ego.max_to_d = as_byte(to_d);
-    ego.max_to_a = as_byte(to_a);
-    ego.max_pval = as_byte(pval);
+    ego.max_to_h = to_h;
+    ego.max_to_d = to_d;
+    ego.max_to_a = to_a;
+    ego.max_pval = pval;
     return none;
 }
 
@@ -219,28 +235,27 @@ edit_error read_race_glyph(monster_race& race, std::string_view argument) {
 }
 
 edit_error read_race_body(monster_race& race, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, "::d:::");
+    const auto numbers = read_fields(argument, "::d:::", race_body_fields);
     if (!numbers) return parse_error;
     const auto [speed, attack_rate, count, sides, vision, armour, sleep] = *numbers;
-    if (!is_speed(speed) || !is_attack_rate(attack_rate)) return parse_error;
+    if (!is_dice_roll(count, sides)) return parse_error;
     race.speed = speed;
     race.attack_rate = attack_rate;
-    race.hit_dice = as_byte(count);
-    race.hit_sides = as_byte(sides);
-    race.vision = as_byte(vision);
-    race.armour = as_short(armour);
-    race.sleep = as_short(sleep);
+    race.hit_dice = count;
+    race.hit_sides = sides;
+    race.vision = vision;
+    race.armour = armour;
+    race.sleep = sleep;
     return none;
 }
 
 edit_error read_race_worth(monster_race& race, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, ":::");
+    const auto numbers = read_fields(argument, ":::", race_worth_fields);
     if (!numbers) return parse_error;
     const auto [level, rarity, extra, experience] = *numbers;
-    if (!is_alloc_level(level)) return parse_error;
     race.level = level;
-    race.rarity = as_byte(rarity);
-    race.w_extra = as_short(extra);
+    race.rarity = rarity;
+    race.w_extra = extra;
     race.experience = experience;
     return none;
 }
@@ -249,12 +264,16 @@ edit_error read_blow(monster_race& race, std::string_view argument) {
     const auto free_slot = std::ranges::find(race.blows, blow_method::none, &monster_blow::method);
     const auto method = position_in(blow_method_names(), take_field(argument, ':'));
     const auto effect = position_in(blow_effect_names(), take_field(argument, ':'));
+    const int count = leading_number(take_field(argument, 'd'));
+    const int sides = leading_number(argument);
     if (free_slot == race.blows.end() || !method || !effect) return parse_error;
+    if (!blow_dice_field.holds(count) || !blow_dice_field.holds(sides) || !is_dice_roll(count, sides))
+        return parse_error;
 
     free_slot->method = static_cast<blow_method>(*method);
     free_slot->effect = static_cast<blow_effect>(*effect);
-    free_slot->damage_dice = as_byte(leading_number(take_field(argument, 'd')));
-    free_slot->damage_sides = as_byte(leading_number(argument));
+    free_slot->damage_dice = count;
+    free_slot->damage_sides = sides;
     return none;
 }
 
@@ -292,7 +311,7 @@ std::optional<int> casting_odds(std::string_view name) {
 edit_error read_race_spells(monster_race& race, std::string_view names, edit_reader& reader) {
     return for_each_name(names, [&](std::string_view name) {
         if (const auto odds = casting_odds(name)) {
-            if (*odds < 1) return parse_error;
+            if (!casting_odds_field.holds(*odds)) return parse_error;
             race.freq_innate = race.freq_spell = 100 / *odds;
             return none;
         }
@@ -331,13 +350,13 @@ void make_ghost_template(monster_race& ghost) {
 // Vaults.
 
 edit_error read_vault_shape(vault& plan, std::string_view argument) {
-    const auto numbers = scan_numbers(argument, ":::");
+    const auto numbers = read_fields(argument, ":::", vault_shape_fields);
     if (!numbers) return parse_error;
     const auto [type, rating, height, width] = *numbers;
-    plan.type = static_cast<vault_type>(as_byte(type));
-    plan.rating = as_byte(rating);
-    plan.height = as_byte(height);
-    plan.width = as_byte(width);
+    plan.type = static_cast<vault_type>(type);
+    plan.rating = rating;
+    plan.height = height;
+    plan.width = width;
     return none;
 }
 

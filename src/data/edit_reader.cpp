@@ -1,6 +1,7 @@
 #include "data/edit_reader.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/text/format.h"
 #include "base/text/strings.h"
@@ -10,13 +11,18 @@ namespace duskmoor {
 
 std::optional<int> take_number(std::string_view& text) {
     std::size_t end = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t sign = end;
     if (end < text.size() && is_one_of(text[end], '+', '-')) ++end;
 
     const std::size_t first_digit = end;
     while (end < text.size() && is_digit(text[end])) ++end;
     if (end == first_digit) return std::nullopt;
 
-    const int number = leading_number(text);
+    // A number too long for an int is no number that any field could hold.
+    const std::size_t first = text[sign] == '+' ? first_digit : sign;
+    int number = 0;
+    if (std::from_chars(text.data() + first, text.data() + end, number).ec != std::errc{})
+        return std::nullopt;
     text.remove_prefix(end);
     return number;
 }

@@ -10,6 +10,10 @@ namespace duskmoor {
 inline constexpr int object_kind_count = 600;
 inline constexpr int alloc_pairs_per_kind = 4;
 
+/// The coin kinds follow each other from the cheapest to the dearest.
+inline constexpr kind_index first_coin_kind = 480;
+inline constexpr int coin_kind_count = 18;
+
 /// A kind of object, and what the player knows of it.
 struct object_kind : item_template {
     /// The depths at which the kind is found; a rarity of 0 marks an unused pair.

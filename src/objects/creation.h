@@ -26,10 +26,6 @@ constexpr bool demands_good(object_quality quality) {
 }
 constexpr bool demands_great(object_quality quality) { return quality >= object_quality::lucky; }
 
-/// The coin kinds follow each other from the cheapest to the dearest.
-inline constexpr kind_index first_coin_kind = 480;
-inline constexpr int coin_kind_count = 18;
-
 /// A coin kind, counted from the first.
 enum class coin_type { by_depth = 0, copper = 2, silver = 5, gold = 10, bronze = 16, adamantite = 17 };
 

@@ -77,7 +77,7 @@ TEST_F(Melee, BlowAddsBothBonusesAndCostsItsShareOfTheTurn) {
 }
 
 TEST_F(Melee, RogueStabsSleepersAndFugitives) {
-    face("I:110:1:1000d1:20:0:0");
+    face("I:110:1:100d10:20:0:0");
     wield();
     player.player_class = class_id::rogue;
     player.level = 40;

@@ -91,11 +91,11 @@ TEST(DefinitionParser, ObjectsTakeEveryDirective) {
     EXPECT_EQ(artefact_table[artefact_id{2}].rarity, 12);
     EXPECT_EQ(artefact_table[artefact_id{2}].flags.word(2), 0xF00000U);
 
-    define_egos("N:9:of Soot\nX:24:16\nW:1:2:3:400\nC:5:6:7:-1\nF:LITE");
+    define_egos("N:9:of Soot\nX:24:16\nW:1:2:3:400\nC:5:6:7:8\nF:LITE");
     const ego_item& soot = ego_item_table[ego_id{9}];
     EXPECT_EQ(std::tie(soot.slot, soot.rating, soot.level, soot.rarity, soot.cost),
               std::tuple(24, 16, 1, 2, 400));
-    EXPECT_EQ(std::tie(soot.max_to_h, soot.max_to_d, soot.max_to_a, soot.max_pval), std::tuple(5, 6, 7, 255));
+    EXPECT_EQ(std::tie(soot.max_to_h, soot.max_to_d, soot.max_to_a, soot.max_pval), std::tuple(5, 6, 7, 8));
     EXPECT_EQ(soot.flags, object_flags{object_flag::LITE});
 }
 

@@ -44,7 +44,7 @@ TEST_F(SpellFigures, AttacksDoTheirDamage) {
         {class_id::mage, 40, realm_id::nature, 26, 110, 110},    // Blizzard.
         {class_id::mage, 40, realm_id::death, 27, 120, 120},     // Word of Death.
     };
-    define_race('a', "ox", "I:110:1:1000d1:20:0:0");
+    define_race('a', "ox", "I:110:1:100d10:20:0:0");
     draw_level({"######", "#@.a.#", "######"});
     for (const attack& row : attacks) {
         SCOPED_TRACE(spell_info(row.realm, row.index).name);
@@ -62,7 +62,7 @@ TEST_F(SpellFigures, AttacksDoTheirDamage) {
 }
 
 TEST_F(SpellFigures, BoltsBecomeBeamsByClassAndLevel) {
-    define_race('a', "ox", "I:110:1:1000d1:20:0:0");
+    define_race('a', "ox", "I:110:1:100d10:20:0:0");
     draw_level({"######", "#@aa.#", "######"});
     for (const auto& [calling, percent] :
          {std::pair{class_id::high_mage, 40}, {class_id::mage, 30}, {class_id::rogue, 10}}) {
