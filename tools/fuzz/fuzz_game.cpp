@@ -39,6 +39,7 @@ struct fuzz_game {
     /// Each input starts from the same game, whatever the one before it bound, switched or showed.
     void start_afresh() {
         terminal.next_key = [] { return key::escape; };
+        terminal.on_wait = nullptr;
         restore_default_options();
         clear_macros();
         clear_keymaps();
