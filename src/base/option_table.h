@@ -68,6 +68,9 @@ option_bits default_option_words();
 /// The options as the savefile holds them, and as the game start will set them.
 inline option_bits option_words = default_option_words();
 
+/// Puts every option, and `option_words`, back as they are before any file or player changes them.
+void restore_default_options();
+
 /// Stores every option in its bit of `option_words`.
 void fold_options();
 

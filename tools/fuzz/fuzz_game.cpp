@@ -6,10 +6,17 @@
 #include <utility>
 
 #include "base/file_handle.h"
+#include "base/input/keymaps.h"
 #include "base/input/keys.h"
+#include "base/input/macros.h"
+#include "base/input/read_key.h"
+#include "base/message_log.h"
+#include "base/messages.h"
+#include "base/option_table.h"
 #include "base/options.h"
 #include "base/paths.h"
 #include "base/random/generator.h"
+#include "base/terminal/term.h"
 #include "data/monster_race.h"
 #include "headless/definitions.h"
 #include "headless/memory_terminal.h"
@@ -25,9 +32,23 @@ namespace {
 struct fuzz_game {
     fuzz_game() {
         terminal.dismisses_more = true;
-        terminal.next_key = [] { return key::escape; };
         define_shipped_data();
         for (monster_race& race : monster_race_table) race.max_alive = new_game_alive_limit(race);
+    }
+
+    /// Each input starts from the same game, whatever the one before it bound, switched or showed.
+    void start_afresh() {
+        terminal.next_key = [] { return key::escape; };
+        terminal.on_wait = nullptr;
+        restore_default_options();
+        clear_macros();
+        clear_keymaps();
+        // Dismissed with the keys of no macro, so that a message still shown waits for nobody.
+        message_flush();
+        term_discard_keys();
+        keymap_pending.reset();
+        term_blank_screen();
+        message_log_clear();
     }
 
     temporary_lib lib;
@@ -42,7 +63,7 @@ fuzz_game& the_fuzz_game() {
 
 }  // namespace
 
-void ready_fuzz_game() { the_fuzz_game(); }
+void ready_fuzz_game() { the_fuzz_game().start_afresh(); }
 
 memory_terminal& fuzz_terminal() { return the_fuzz_game().terminal; }
 

@@ -20,6 +20,9 @@ inline std::string_view as_text(fuzz_input input) {
 /// Made at the first call and kept for the whole process: a lib tree of its own, which the lib paths
 /// point into and which goes at the exit; a main terminal in memory on which every question is
 /// answered with Escape and every "-more-" dismissed; and the shipped definitions.
+/// Every call, at the start of each input, puts back what any input may change and the next may
+/// meet: macros, keymaps, options, the messages, the screen and its keys. So an input that finds a
+/// fault finds it alone.
 void ready_fuzz_game();
 
 class memory_terminal;

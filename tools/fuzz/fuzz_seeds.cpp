@@ -1,5 +1,5 @@
 // Writes the seeds that are made by the game's own writers, and so follow their layouts as these
-// change: the body of a real savefile, and the cache of each definition seed.
+// change: the bodies of real savefiles, and the cache of each definition seed.
 // `fuzz_seeds DEFINITION_SEEDS OUT` fills OUT/savefile and OUT/caches.
 
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include "data/definition_parser.h"
 #include "files/savefile/byte_layer.h"
 #include "files/savefile/savefile_body.h"
+#include "files/savefile/section_stream.h"
+#include "files/savefile/sections.h"
 #include "headless/creation_keys.h"
 #include "headless/game_driver.h"
 #include "headless/temporary_lib.h"
@@ -27,20 +29,46 @@ namespace fs = std::filesystem;
 using byte_list = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t game_seed = 3;
-constexpr int seed_depth = 4;
+constexpr int dungeon_depth = 4;
 
-/// A new Mage's game, made by keys and taken down into the dungeon.
-byte_list body_of_new_game() {
+/// A new Mage's game, made by keys and taken to a depth.
+byte_list body_of_new_game(int depth) {
     const temporary_lib lib;
     memory_terminal terminal;
     terminal.dismisses_more = true;
     game_driver game(terminal);
     game.start_new_game(game_seed);
     create_by_keys(game, {.vocation = class_id::mage});
-    current_depth = seed_depth;
-    leaving_level = true;
-    game.press(" ");
+    if (depth != town_depth) {
+        current_depth = depth;
+        leaving_level = true;
+        game.press(" ");
+    }
     return unsealed_savefile_body(encode_savefile());
+}
+
+/// How many bytes some sections of the body take, as the game stands.
+std::size_t size_of_sections(std::initializer_list<void (*)(section_stream&)> transfers) {
+    savefile_output output(0);
+    const std::size_t front = output.bytes.size();
+    section_stream stream(output);
+    for (const auto transfer : transfers) transfer(stream);
+    return output.bytes.size() - front;
+}
+
+/// The body of the game that stands, with the lore of no race. The lore of every race is most of
+/// any savefile, and the fuzzer reads one without it several times as fast. The reader takes lore
+/// of fewer races than the game knows, as an older savefile may hold.
+byte_list without_monster_lore(byte_list body) {
+    const auto lore_begins = static_cast<std::ptrdiff_t>(
+        size_of_sections({transfer_header, transfer_generator, transfer_options, transfer_messages}));
+    const auto lore_size = static_cast<std::ptrdiff_t>(size_of_sections({transfer_monster_lore}));
+    // Past the count of races, which becomes 0.
+    constexpr std::ptrdiff_t count_size = 2;
+    const auto lore = body.begin() + lore_begins;
+    std::fill_n(lore, count_size, 0);
+    body.erase(lore + count_size, lore + lore_size);
+    return body;
 }
 
 template <typename Records>
@@ -95,7 +123,9 @@ int main(int argc, char** argv) {
     try {
         for (const auto& entry : fs::directory_iterator(argv[1]))
             write_file(out / "caches" / entry.path().filename(), cache_seed_of(read_file(entry.path())));
-        write_file(out / "savefile" / "new_character", body_of_new_game());
+        write_file(out / "savefile" / "new_character", body_of_new_game(dungeon_depth));
+        write_file(out / "savefile" / "new_character_in_town",
+                   without_monster_lore(body_of_new_game(town_depth)));
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

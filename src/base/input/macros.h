@@ -27,6 +27,9 @@ std::span<const macro> macro_table();
 /// Adds a macro or replaces its action; `refused` when the table is full.
 call_result macro_set(std::string_view trigger, std::string_view action);
 
+/// Forgets every macro, and the action kept for the next one.
+void clear_macros();
+
 /// The place in the table of the macro with exactly this trigger.
 std::optional<int> macro_index_of(std::string_view trigger);
 
