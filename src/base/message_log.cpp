@@ -94,6 +94,11 @@ void message_log_add(std::string_view text) {
     if (message_log_count() > most_messages) slots.pop_back();
 }
 
+void clear_message_log() {
+    slots.clear();
+    write_position = 0;
+}
+
 int message_log_count() { return static_cast<int>(slots.size()); }
 
 std::string message_log_text(int age) {

@@ -8,6 +8,9 @@ namespace duskmoor {
 /// Logs a text. One that repeats the newest only raises its count: "You miss. <3x>".
 void message_log_add(std::string_view text);
 
+/// Forgets every message.
+void clear_message_log();
+
 /// How many messages are held. The oldest make way when the slots or the room for text run out.
 int message_log_count();
 

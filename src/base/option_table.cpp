@@ -167,6 +167,11 @@ option_bits default_option_words() {
     return bits_of_options([](const option_entry& option) { return option.default_value(); });
 }
 
+void reset_options() {
+    options = {};
+    option_words = default_option_words();
+}
+
 void fold_options() {
     option_words = bits_of_options([](const option_entry& option) { return option.value(); });
 }

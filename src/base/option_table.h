@@ -68,6 +68,9 @@ option_bits default_option_words();
 /// The options as the savefile holds them, and as the game start will set them.
 inline option_bits option_words = default_option_words();
 
+/// Gives every option, and every value among the options, its default.
+void reset_options();
+
 /// Stores every option in its bit of `option_words`.
 void fold_options();
 

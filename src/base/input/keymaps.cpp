@@ -19,6 +19,8 @@ void keymap_set(keyset set, char key, std::string_view action) { keymap_table[se
 
 void keymap_remove(keyset set, char key) { keymap_table[set][key::code(key)].reset(); }
 
+void clear_keymaps() { keymap_table = {}; }
+
 std::optional<std::string_view> keymap_action(keyset set, char key) {
     return keymap_table[set][key::code(key)];
 }

@@ -18,6 +18,9 @@ keyset active_keyset();
 void keymap_set(keyset set, char key, std::string_view action);
 void keymap_remove(keyset set, char key);
 
+/// Forgets the keymaps of both keysets.
+void clear_keymaps();
+
 /// The action text of a key, if it has one.
 std::optional<std::string_view> keymap_action(keyset set, char key);
 

@@ -31,6 +31,12 @@ call_result macro_set(std::string_view trigger, std::string_view action) {
     return call_result::ok;
 }
 
+void clear_macros() {
+    macros.clear();
+    macro_first_chars.reset();
+    macro_action_buffer.clear();
+}
+
 std::optional<int> macro_index_of(std::string_view trigger) {
     if (trigger.empty() || !macro_begins_with(trigger.front())) return std::nullopt;
     const auto found = std::ranges::find(macros, trigger, &macro::trigger);

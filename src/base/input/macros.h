@@ -30,6 +30,9 @@ call_result macro_set(std::string_view trigger, std::string_view action);
 /// The place in the table of the macro with exactly this trigger.
 std::optional<int> macro_index_of(std::string_view trigger);
 
+/// Forgets every macro, and the action being edited.
+void clear_macros();
+
 /// Whether some trigger begins with a key.
 bool macro_begins_with(char first_key);
 
