@@ -79,8 +79,6 @@ call_result handle_flush(const file_handle& file) {
     return ::fsync(file.descriptor()) == 0 ? call_result::ok : call_result::not_done;
 }
 
-call_result handle_lock_stub(const file_handle& file, lock_mode) { return handle_op_stub(file); }
-
 call_result handle_op_stub(const file_handle& file) {
     return file ? call_result::ok : call_result::bad_argument;
 }

@@ -33,7 +33,6 @@ private:
 };
 
 enum class file_access { read, write, read_write };
-enum class lock_mode { unlock = 0, write = 2 };
 
 /// The owner may write the file and anyone may read it.
 inline constexpr int ordinary_permissions = 0644;
@@ -58,9 +57,6 @@ call_result handle_close(file_handle& file);
 
 /// Waits until what was written is on the disk.
 [[nodiscard]] call_result handle_flush(const file_handle& file);
-
-/// Marks where a shared file is updated. No lock is taken.
-call_result handle_lock_stub(const file_handle& file, lock_mode mode);
 
 /// Checks a handle and does nothing with it.
 call_result handle_op_stub(const file_handle& file);

@@ -68,6 +68,21 @@ call_result path_rename(std::string_view from, std::string_view to) {
     return result_of(std::rename(old_path->c_str(), new_path->c_str()));
 }
 
+call_result path_replace(std::string_view new_path, std::string_view path) {
+    const std::string old_path = std::string(path) + ".old";
+    path_remove(old_path);
+    const bool has_spare = succeeded(path_link_or_copy(path, old_path));
+
+    const bool replaced = succeeded(path_rename(new_path, path));
+    if (!replaced && has_spare && !path_exists(path)) {
+        path_rename(old_path, path);
+        return call_result::not_done;
+    }
+    path_flush_directory(path);
+    path_remove(old_path);
+    return replaced ? call_result::ok : call_result::not_done;
+}
+
 call_result path_remove(std::string_view path) {
     const auto expanded = path_expand(path);
     if (!expanded) return call_result::bad_argument;

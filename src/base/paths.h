@@ -33,6 +33,10 @@ call_result path_flush_directory(std::string_view file);
 /// Renames a file, replacing one that has the new name in a single step.
 call_result path_rename(std::string_view from, std::string_view to);
 
+/// Puts the file at `new_path` in the place of the one at `path`, in one rename. The earlier file has a
+/// second name meanwhile, `path` with ".old", in case a file system gives up halfway.
+call_result path_replace(std::string_view new_path, std::string_view path);
+
 /// Removes a file.
 call_result path_remove(std::string_view path);
 

@@ -11,6 +11,7 @@
 #include "base/savefile_path.h"
 #include "base/terminal/text_output.h"
 #include "files/file_stem.h"
+#include "files/savefile/character_lock.h"
 #include "files/sheet/main_page.h"
 #include "player/player.h"
 #include "world/cheat_marks.h"
@@ -30,11 +31,14 @@ std::string file_stem_of(std::string_view name) {
     return stem.empty() ? "PLAYER" : stem.substr(0, longest_file_stem);
 }
 
-/// Namesakes are numbered, so that a new character never saves over an old one.
+/// Namesakes are numbered, so that a new character never saves over an old one, nor over one that another
+/// game is creating. The game holds the name it takes.
 std::string unused_savefile_path(std::string_view stem) {
     const std::string plain = path_join(save_dir, stem);
     std::string path = plain;
-    for (int number = 2; path_exists(path); ++number) path = plain + std::to_string(number);
+    for (int number = 2; path_exists(path) || claim_character(path) == character_claim::in_other_game;
+         ++number)
+        path = plain + std::to_string(number);
     return path;
 }
 

@@ -31,6 +31,17 @@ constexpr std::size_t deepest_include = 8;
 /// The files that are being read, the outermost first, each by its normal path.
 std::vector<std::string> files_being_read;
 
+/// How a read, with all that it includes, is going. Depth and self-inclusion are limited apart, but a
+/// few short files that each include the next many times would still make hours of work.
+enum class read_state {
+    going,
+    full,     ///< An include was refused, as the read has opened its fill of files.
+    stopped,  ///< The file with that include said so; each file around it stops too.
+};
+
+read_state this_read = read_state::going;
+int files_opened_in_read = 0;
+
 /// Keeps a file on that list for as long as it is read.
 class reading_file {
 public:
@@ -186,6 +197,23 @@ call_result include_file(std::string_view name) {
     return load_pref_file(name);
 }
 
+/// Whether the read that a file belongs to may open it; a file that is read by itself starts a read.
+bool read_has_room_for_a_file() {
+    if (files_being_read.empty()) {
+        this_read = read_state::going;
+        files_opened_in_read = 0;
+    } else if (files_opened_in_read >= most_pref_files_in_one_read) {
+        this_read = read_state::full;
+    }
+    return this_read == read_state::going;
+}
+
+void report_bad_line(std::string_view name, int line_number, std::string_view line) {
+    message_show_formatted("Error %d in line %d of file '%s'.", to_int(call_result::not_done), line_number,
+                           name);
+    message_show_formatted("Parsing '%s'", head_of(line));
+}
+
 }  // namespace
 
 field_list split_pref_fields(std::string_view text, std::size_t most) {
@@ -213,9 +241,11 @@ call_result apply_pref_line(std::string_view line) {
 }
 
 call_result load_pref_file(std::string_view name) {
+    if (!read_has_room_for_a_file()) return call_result::not_done;
     const std::string path = path_join(pref_dir, name);
     const text_stream file = stream_open(path);
     if (!file) return call_result::bad_argument;
+    ++files_opened_in_read;
     const reading_file reading(normal_path(path));
 
     bool pref_skipping = false;
@@ -228,10 +258,13 @@ call_result load_pref_file(std::string_view name) {
             continue;
         } else if (text.starts_with('%')) {
             include_file(argument_of(text));
+            if (this_read == read_state::full) {
+                report_bad_line(name, line_number, text);
+                this_read = read_state::stopped;
+            }
+            if (this_read == read_state::stopped) return call_result::not_done;
         } else if (line->was_cut || !succeeded(apply_pref_line(text))) {
-            message_show_formatted("Error %d in line %d of file '%s'.", to_int(call_result::not_done),
-                                   line_number, name);
-            message_show_formatted("Parsing '%s'", head_of(text));
+            report_bad_line(name, line_number, text);
             return call_result::not_done;
         }
     }

@@ -12,6 +12,9 @@
 
 namespace duskmoor {
 
+/// The most files that one read opens, with all that it includes; the include past them stops it.
+inline constexpr int most_pref_files_in_one_read = 256;
+
 /// Applies one directive. A bad one gives `not_done` and changes nothing; an include gives the
 /// result of loading its file.
 call_result apply_pref_line(std::string_view line);

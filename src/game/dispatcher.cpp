@@ -72,6 +72,12 @@ void save_command() {
     save_game_and_report();
 }
 
+/// Play stops only once the game is safe on the disk; a save that fails leaves the player playing.
+void save_and_quit_command() {
+    autosave_in_progress = false;
+    if (save_game_and_report()) game_playing = false;
+}
+
 void options_command() {
     options_menu_command();
     request(REDRAW_EQUIPPY);
@@ -200,7 +206,7 @@ constexpr command_binding command_table[] = {
 
     // Saving, leaving and cheating.
     {key::control('S'), save_command},
-    {key::control('X'), [] { game_playing = false; }},
+    {key::control('X'), save_and_quit_command},
     {'Q', confirm_retire_or_suicide},
     {key::control('A'), debug_command},
 };

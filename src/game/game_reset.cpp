@@ -30,6 +30,7 @@
 #include "data/vault.h"
 #include "files/character_name.h"
 #include "files/file_stem.h"
+#include "files/savefile/character_lock.h"
 #include "files/savefile/savefile.h"
 #include "files/window_content_masks.h"
 #include "game/game_start.h"
@@ -151,6 +152,7 @@ void forget_settings() {
 }
 
 void forget_the_program() {
+    release_character();
     lib_paths_clear();
     savefile_path.clear();
     program_name.clear();

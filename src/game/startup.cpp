@@ -10,6 +10,7 @@
 #include "base/program_state.h"
 #include "base/screens/colour_text_screen.h"
 #include "base/terminal/term.h"
+#include "base/write_signals.h"
 #include "data/allocation.h"
 #include "data/table_loader.h"
 #include "files/pref_file.h"
@@ -79,6 +80,7 @@ flag_set<window_flag> named_window_contents() {
 
 void startup_initialise() {
     route_allocation_failures();
+    ignore_write_signals();
     show_news();
     ensure_score_file();
     for (const auto& [subject, perform] : loading_steps) {

@@ -164,9 +164,12 @@ bool some_quest_is_unfinished() {
                        [](const quest& task) { return task.level != 0; });
 }
 
+/// The stairway rises where nothing lies, so that it buries none of the loot that just fell.
+bool grid_is_clean_for_stairway(position grid) { return grid_is_alterable(grid) && objects_at(grid).empty(); }
+
 std::optional<position> find_stairway_grid(position grid) {
     for (int step = 0; step < stairway_wander_limit; ++step) {
-        if (grid_is_alterable(grid)) return grid;
+        if (grid_is_clean_for_stairway(grid)) return grid;
         grid = random_spot_near(grid, 1).value_or(grid);
     }
     return find_random_grid(level_interior(), grid_is_clean_floor);

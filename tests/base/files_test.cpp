@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <thread>
 
 #include "base/file_handle.h"
+#include "base/file_lock.h"
 #include "base/paths.h"
 #include "base/text_stream.h"
 
@@ -63,6 +65,31 @@ TEST(Files, FailuresAreReported) {
     text_stream full_disk = stream_open("/dev/full", stream_mode::write);
     EXPECT_EQ(stream_put_line(full_disk, std::string(100000, 'x')), call_result::not_done);
     EXPECT_EQ(stream_close(full_disk), call_result::not_done);
+}
+
+TEST(Files, LockKeepsOffEveryOtherOpenOfTheFileUntilItGoes) {
+    const temporary_file file;
+    std::optional<file_lock> first(std::in_place, file.path(), lock_request{});
+    ASSERT_TRUE(*first);
+    const file_lock refused(file.path(), {});
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.held_elsewhere());
+    EXPECT_FALSE(file_lock(file.path() + ".none", {}).held_elsewhere()) << "no file, so nobody holds it";
+
+    // A file renamed over the locked one while the next waits is the one that the next then locks.
+    std::thread next([&] {
+        const file_lock lock(file.path(), {.wait = lock_wait::a_while});
+        EXPECT_TRUE(lock);
+        EXPECT_THAT(read_whole_file(file.path()), Optional(std::vector<std::uint8_t>{'n'}));
+        EXPECT_FALSE(file_lock(file.path(), {}));
+    });
+    const temporary_file replacement;
+    const std::uint8_t letter = 'n';
+    ASSERT_EQ(handle_write(handle_open(replacement.path(), file_access::write), {&letter, 1}),
+              call_result::ok);
+    ASSERT_EQ(path_rename(replacement.path(), file.path()), call_result::ok);
+    first.reset();
+    next.join();
 }
 
 TEST(Files, NoLineIsLost) {

@@ -2,6 +2,7 @@
 
 #include "base/input/keymaps.h"
 #include "base/input/macros.h"
+#include "base/message_log.h"
 #include "base/options.h"
 #include "base/terminal/palette.h"
 #include "data/feature.h"
@@ -135,6 +136,39 @@ TEST_F(PrefFile, FileIsNotReadAgainInsideItself) {
     const std::string bad_line[] = {"Error 1 in line 1 of file 'inner.prf'.", "Parsing 'Z:bad'"};
     EXPECT_THAT(messages(), ElementsAre(bad_line[0], bad_line[1], "Error 1 in line 1 of file './inner.prf'.",
                                         bad_line[1]));
+}
+
+TEST_F(PrefFile, ReadStopsOnceItHasOpenedItsFillOfFiles) {
+    // Each fan file but the last includes the next eight times: 1170 files in all, were nothing to stop
+    // the read. Each also includes the tally first, whose bad line tells that it was opened.
+    lib.write("pref/tally.prf", "Z:opened\n");
+    for (int fan = 1; fan <= 4; ++fan) {
+        std::string text = "%:tally.prf\n";
+        for (int copy = 0; fan < 4 && copy < 8; ++copy) text += "%:fan" + std::to_string(fan + 1) + ".prf\n";
+        lib.write("pref/fan" + std::to_string(fan) + ".prf", text);
+    }
+    // What a read said, the newest first.
+    const auto read_and_listen = [](std::string_view name, call_result result) {
+        message_log_add("Reading.");
+        EXPECT_EQ(load_pref_file(name), result) << name;
+        std::vector<std::string> said;
+        for (int age = 0; message_log_text(age) != "Reading."; ++age) said.push_back(message_log_text(age));
+        return said;
+    };
+    const auto tallies = [](const std::vector<std::string>& said) {
+        return std::ranges::count(said, "Parsing 'Z:opened'");
+    };
+
+    const std::vector<std::string> said = read_and_listen("fan1.prf", call_result::not_done);
+    EXPECT_EQ(2 * tallies(said), most_pref_files_in_one_read);
+    ASSERT_GE(said.size(), 2);
+    EXPECT_THAT(said[0], testing::MatchesRegex("Parsing '%:fan[2-4]\\.prf'"));
+    EXPECT_THAT(said[1], testing::MatchesRegex("Error 1 in line [0-9] of file 'fan[1-3]\\.prf'\\."));
+    EXPECT_EQ(std::ranges::count_if(said, [](const std::string& text) { return text.starts_with("Error"); }),
+              tallies(said) + 1);
+
+    // The next read has a fill of its own.
+    EXPECT_EQ(tallies(read_and_listen("fan3.prf", call_result::ok)), 9);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -11,7 +13,9 @@
 #include "base/random/generator.h"
 #include "base/savefile_path.h"
 #include "base/text/format.h"
+#include "base/write_signals.h"
 #include "data/artefact.h"
+#include "files/savefile/character_lock.h"
 #include "files/savefile/savefile.h"
 #include "files/savefile/savefile_body.h"
 #include "files/saving.h"
@@ -83,10 +87,12 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
+    /// Bar the lock that the game holds beside the savefile.
     std::vector<std::string> files_in_save_folder() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(lib.path("save"))) {
-            if (!entry.path().filename().string().starts_with('.')) names.push_back(entry.path().filename());
+            const std::string name = entry.path().filename();
+            if (!name.starts_with('.') && !name.ends_with(character_lock_suffix)) names.push_back(name);
         }
         return names;
     }
@@ -290,15 +296,16 @@ TEST_F(Savefile, FullDiskIsReportedAndHarmsNothing) {
     EXPECT_EQ(screen_row(0), "Saving game... done.");
     const std::string earlier = lib.read("save/Tester");
 
-    saved_since_last_key = false;
-    std::signal(SIGXFSZ, SIG_IGN);
-    limit_file_size(1000);
-    const bool saved = save_game_and_report();
-    limit_file_size(RLIM_INFINITY);
-
-    EXPECT_FALSE(saved);
-    EXPECT_FALSE(saved_since_last_key);
-    EXPECT_EQ(screen_row(0), "Saving game... failed!");
+    // A file-size limit, in a process of its own, stops the write as a full disk would.
+    const auto save_past_the_limit = [this] {
+        saved_since_last_key = false;
+        ignore_write_signals();
+        limit_file_size(1000);
+        const bool saved = save_game_and_report();
+        std::fputs(screen_row(0).c_str(), stderr);
+        std::_Exit(saved || saved_since_last_key ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(save_past_the_limit(), testing::ExitedWithCode(0), "Saving game\\.\\.\\. failed!");
     EXPECT_EQ(lib.read("save/Tester"), earlier);
     EXPECT_THAT(files_in_save_folder(), ElementsAre("Tester"));
 }

@@ -1,3 +1,10 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include "files/scores/score_lists.h"
 #include "headless/temporary_lib.h"
 #include "support/dungeon_fixture.h"
@@ -20,8 +27,7 @@ protected:
     /// Enters a dead character of so many points, and returns its place.
     static std::optional<int> enter(int points) {
         player.exp = points;
-        return insert_score_record(handle_open(score_file_path(), file_access::read_write),
-                                   dead_score_entry());
+        return insert_score_record(dead_score_entry());
     }
 
     /// Enters records of 1000, 990, 980... points.
@@ -30,6 +36,13 @@ protected:
     }
 
     static std::vector<score_entry> records() { return read_score_records(handle_open(score_file_path())); }
+
+    /// The points of every record, best first.
+    static std::vector<int> points_listed() {
+        std::vector<int> points;
+        for (const score_entry& entry : records()) points.push_back(entry.number(score_entry::points));
+        return points;
+    }
 
     temporary_lib lib;
 };
@@ -57,7 +70,6 @@ TEST_F(Scores, EqualsStayAheadAndTheLastDropsOut) {
     EXPECT_EQ(enter(1), 99);
     EXPECT_EQ(records().back().number(score_entry::points), 1);
     EXPECT_EQ(lib.read("apex/scores.raw").size(), 12800);
-    EXPECT_FALSE(insert_score_record(handle_open(score_file_path()), dead_score_entry()));
 }
 
 TEST_F(Scores, LowEntryIsShownAfterTheTopFive) {
@@ -109,6 +121,80 @@ TEST_F(Scores, DamagedFileHarmsNothing) {
     EXPECT_THAT(screen_row(2), HasSubstr("  9999999999999999 the ? ?, Level 9999"));
     EXPECT_THAT(screen_row(10), StartsWith("  3.        0  Tester"));
     EXPECT_EQ(records().size(), 3);
+}
+
+/// Runs `work` in a process of its own, which ends with the status that `work` returns.
+template <typename Work>
+pid_t run_apart(Work work) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(work());
+    return child;
+}
+
+int exit_status_of(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Scores, AnEntryThatCannotBeWrittenLeavesTheListWholeAndSaysSo) {
+    struct hindrance {
+        const char* what;
+        void (*set_up)(const temporary_lib& lib);
+    };
+    const hindrance hindrances[] = {
+        {"a full disk, met on the last record",
+         [](const temporary_lib& lib) {
+             ::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{.rlim_cur = lib.read("apex/scores.raw").size(), .rlim_max = RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+        {"a folder where the new list would go",
+         [](const temporary_lib& lib) {
+             std::filesystem::create_directories(lib.path("apex/scores.raw.new/x"));
+         }},
+    };
+    fill(3);
+    const std::string before = lib.read("apex/scores.raw");
+    for (const auto& [what, set_up] : hindrances) {
+        // Each in a process of its own, which the hindrance dies with.
+        const pid_t game = run_apart([&] {
+            set_up(lib);
+            type(" ");
+            player.exp = 2000;
+            enter_and_show_score();
+            return last_message() == "Score not registered: the score file could not be written." ? 0 : 1;
+        });
+        EXPECT_EQ(exit_status_of(game), 0) << what;
+        EXPECT_EQ(lib.read("apex/scores.raw"), before) << what;
+        lib.remove("apex/scores.raw.new");
+    }
+}
+
+TEST_F(Scores, GamesEndingAtOnceAllKeepTheirRecords) {
+    constexpr int rounds = 10;
+    constexpr int games = 3;
+    std::vector<int> expected;
+    for (int round = 0; round < rounds; ++round) {
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> ending;
+        for (int game = 0; game < games; ++game) {
+            const int points = 1000 - 10 * (games * round + game);
+            expected.push_back(points);
+            ending.push_back(run_apart([&] {
+                char go = 0;
+                ::close(start[1]);
+                if (::read(start[0], &go, 1) != 0) return 1;
+                return enter(points) ? 0 : 1;
+            }));
+        }
+        // All of them start at the close.
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t game : ending) EXPECT_EQ(exit_status_of(game), 0);
+    }
+    EXPECT_EQ(points_listed(), expected);
 }
 
 TEST_F(Scores, HallOfRecordsListsByRaceAndByCalling) {

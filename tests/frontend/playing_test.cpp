@@ -74,6 +74,7 @@ TEST_F(Playing, FailedSaveKeepsTheGameRunning) {
     then_begin_a_game();
     then([this] { lib.remove("save"); });
     then_choose(menu_id::exit);
+    then([this] { window().post(close_request{}); });
     then([this] {
         EXPECT_THAT(top_row(), HasSubstr("Saving game... failed!"));
         std::filesystem::create_directory(save_dir);

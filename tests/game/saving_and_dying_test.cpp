@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/file_handle.h"
 #include "base/option_table.h"
@@ -128,6 +129,28 @@ TEST_F(Game, QuittingSavesAndShowsTheLivingScore) {
     EXPECT_TRUE(game.has_quit());
     EXPECT_EQ(lib.read("apex/scores.raw"), "");
 
+    player.gold = 0;
+    reopen_savefile();
+    EXPECT_EQ(player.gold, 4321);
+}
+
+TEST_F(Game, FailedSaveAndQuitGoesOnPlaying) {
+    start_as_warrior();
+    player.gold = 4321;
+    const std::filesystem::path in_the_way = savefile_path + ".new";
+    std::filesystem::create_directories(in_the_way / "something");
+
+    // The key itself, and the entry of the command menu.
+    for (const std::string_view keys : {"?9\r", "\030"}) {
+        press(keys);
+        EXPECT_EQ(screen_row(0), "Saving game... failed!") << keys;
+        EXPECT_TRUE(game.awaits_command()) << keys;
+    }
+
+    std::filesystem::remove_all(in_the_way);
+    press("\030");
+    answer("Saving game... done.", "\033");
+    EXPECT_TRUE(game.has_quit());
     player.gold = 0;
     reopen_savefile();
     EXPECT_EQ(player.gold, 4321);

@@ -1,7 +1,12 @@
 #include "game/startup.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
+#include "base/file_handle.h"
 #include "base/input/keymaps.h"
 #include "data/allocation.h"
 #include "files/window_content_masks.h"
@@ -50,6 +55,23 @@ TEST_F(Startup, PlayersFilesWinAndScoresAreKept) {
     EXPECT_EQ(keymap_action(keyset::standard, '2'), "user-win");
     EXPECT_EQ(keymap_action(keyset::standard, '3'), ";3");
     EXPECT_EQ(lib.read("apex/scores.raw"), "heroes");
+}
+
+TEST_F(Startup, WriteThatCannotBeDoneFailsWithoutEndingTheGame) {
+    const auto write_where_it_cannot = [this] {
+        startup_initialise();
+        const std::vector<std::uint8_t> bytes(4096);
+        const rlimit small{1024, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool past_the_limit = succeeded(handle_write(handle_create(lib.path("big")), bytes));
+
+        int pipe_ends[2];
+        if (::pipe(pipe_ends) != 0) std::_Exit(2);
+        ::close(pipe_ends[0]);
+        const bool into_nowhere = succeeded(handle_write(file_handle(pipe_ends[1]), bytes));
+        std::_Exit(past_the_limit || into_nowhere ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(write_where_it_cannot(), ExitedWithCode(0), "");
 }
 
 TEST_F(Startup, BrokenLibTreeIsExplained) {

@@ -1,6 +1,7 @@
 #include "player/monster_damage.h"
 
 #include "base/message_log.h"
+#include "base/scoped_value.h"
 #include "objects/creation.h"
 #include "objects/object_list.h"
 #include "support/dungeon_fixture.h"
@@ -159,6 +160,43 @@ TEST_F(MonsterDamage, QuestsEndInAStairwayAndTheLastInVictory) {
     slay('b');
     EXPECT_TRUE(victory_flag);
     EXPECT_EQ(stairways(), 0);
+}
+
+TEST_F(MonsterDamage, MagicalStairwaySparesTheGuardiansLoot) {
+    monster_race& guardian = define_race('a', "warden");
+    const auto floor_items = [] {
+        int count = 0;
+        for (const object& item : live_objects()) count += item.number;
+        return count;
+    };
+    // Something already lies under the guardian, and in the corridor beside it as well.
+    const std::vector<std::string> levels[] = {
+        {"#######", "#.....#", "#.@a..#", "#.....#", "#######"},
+        {"##########", "#||||||||#", "#a12....@#", "#||||||||#", "##########"},
+    };
+    for (const auto& level : levels) {
+        draw_level(level);
+        guardian.flags.set(race_flag::GUARDIAN);
+        const scoped_value quests(quest_table,
+                                  {{quest{1, index_of(guardian), 0, 1}, quest{2, index_of(guardian), 0, 1}}});
+        const scoped_value quests_in_play(quest_count, 2);
+        int items_before = 0;
+        for (char symbol : {'a', '1', '2'}) {
+            if (level[2].find(symbol) == std::string::npos) continue;
+            put_on_floor(make_object(sword::misrule), spot(symbol));
+            ++items_before;
+        }
+
+        ASSERT_TRUE(damage_monster(monster_at('a'), 1000).died);
+        EXPECT_EQ(floor_items(), items_before + 2) << level[2];
+        int stairways = 0;
+        for (position grid : grids_in(level_interior())) {
+            if (feature_at(grid) != terrain::down_stairs) continue;
+            ++stairways;
+            EXPECT_TRUE(objects_at(grid).empty());
+        }
+        EXPECT_EQ(stairways, 1) << level[2];
+    }
 }
 
 TEST_F(MonsterDamage, LuciferAvengesHisAngelsOnlyInTheDepths) {

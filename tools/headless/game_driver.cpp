@@ -9,6 +9,7 @@
 #include "base/savefile_path.h"
 #include "base/scoped_value.h"
 #include "base/terminal/saved_screen.h"
+#include "files/savefile/character_lock.h"
 #include "game/game_reset.h"
 #include "game/game_start.h"
 #include "game/startup.h"
@@ -91,6 +92,8 @@ void game_driver::run_game(bool new_game) {
     } catch (...) {
         failure_ = std::current_exception();
     }
+    // As the end of the process would.
+    release_character();
     has_quit_ = true;
     awaits_command_ = false;
     give_turn_to(side::caller);

@@ -7,6 +7,7 @@
 #include "base/file_handle.h"
 #include "base/lib_paths.h"
 #include "base/text_stream.h"
+#include "files/savefile/character_lock.h"
 #include "headless/staged_lib.h"
 
 namespace duskmoor {
@@ -33,6 +34,8 @@ temporary_lib::temporary_lib() : root_(make_temporary_directory() + '/') {
 }
 
 temporary_lib::~temporary_lib() {
+    // A character of its saves is held by a lock on a file of the tree.
+    release_character();
     std::error_code ignored;
     fs::remove_all(root_, ignored);
 }

@@ -8,6 +8,7 @@
 #include "base/program_state.h"
 #include "base/savefile_path.h"
 #include "base/terminal/term.h"
+#include "files/savefile/character_lock.h"
 #include "files/savefile/savefile_body.h"
 #include "player/player.h"
 #include "world/game_state.h"
@@ -15,6 +16,9 @@
 
 namespace duskmoor {
 namespace {
+
+constexpr std::string_view character_in_other_game =
+    "That character is already being played in another game.";
 
 /// True only when the whole game is on the disk.
 bool write_game_to(file_handle file) {
@@ -24,21 +28,8 @@ bool write_game_to(file_handle file) {
            succeeded(handle_close(file));
 }
 
-/// One rename puts the new file in place. The earlier one has a second name meanwhile, in case a file
-/// system gives up halfway.
 bool replace_savefile_with(const std::string& new_path) {
-    const std::string old_path = savefile_path + ".old";
-    path_remove(old_path);
-    const bool has_spare = succeeded(path_link_or_copy(savefile_path, old_path));
-
-    const bool replaced = succeeded(path_rename(new_path, savefile_path));
-    if (!replaced && has_spare && !path_exists(savefile_path)) {
-        path_rename(old_path, savefile_path);
-        return false;
-    }
-    path_flush_directory(savefile_path);
-    path_remove(old_path);
-    return replaced;
+    return succeeded(path_replace(new_path, savefile_path));
 }
 
 bool refuse_savefile(std::string_view reason, savefile_version version = {}) {
@@ -63,6 +54,7 @@ void start_from_no_game() {
 
 bool write_savefile() {
     if (savefile_path.empty()) return false;
+    if (claim_character(savefile_path) == character_claim::in_other_game) return false;
     const std::string new_path = savefile_path + ".new";
     path_remove(new_path);
     file_handle file = handle_create(new_path);
@@ -80,6 +72,10 @@ bool load_character_from_savefile() {
     start_from_no_game();
     if (savefile_path.empty()) return true;
     if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
+    if (claim_character(savefile_path) == character_claim::in_other_game) {
+        message_show_flush(character_in_other_game);
+        return false;
+    }
     return load_character_from_bytes(read_whole_file(savefile_path).value_or(byte_string{}));
 }
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <span>
 
+#include "base/file_lock.h"
 #include "base/lib_paths.h"
 #include "base/paths.h"
 #include "base/program_state.h"
@@ -59,9 +60,21 @@ std::optional<score_entry> read_score_record(const file_handle& file) {
     return succeeded(handle_read(file, entry.bytes)) ? std::optional(entry) : std::nullopt;
 }
 
-bool write_score_records(const file_handle& file, int first, std::span<const score_entry> records) {
-    const auto write = [&](const score_entry& entry) { return succeeded(handle_write(file, entry.bytes)); };
-    return seek_score_record(file, first) && std::ranges::all_of(records, write);
+/// Writes the whole list to a new file beside the old one and renames it over that, so that at every moment
+/// the file holds either the old list or the new one.
+bool replace_score_records(const std::string& path, const std::vector<score_entry>& records) {
+    const std::string new_path = path + ".new";
+    path_remove(new_path);
+    file_handle file = handle_create(new_path);
+    if (!file) return false;
+
+    std::vector<std::uint8_t> bytes;
+    for (const score_entry& entry : records)
+        bytes.insert(bytes.end(), entry.bytes.begin(), entry.bytes.end());
+    const bool written = succeeded(handle_write(file, bytes)) && succeeded(handle_flush(file)) &&
+                         succeeded(handle_close(file)) && succeeded(path_replace(new_path, path));
+    if (!written) path_remove(new_path);
+    return written;
 }
 
 }  // namespace
@@ -110,15 +123,17 @@ int find_score_slot(const std::vector<score_entry>& records, const score_entry& 
                     max_score_entries - 1);
 }
 
-std::optional<int> insert_score_record(const file_handle& file, const score_entry& entry) {
-    handle_lock_stub(file, lock_mode::write);
-    std::vector<score_entry> records = read_score_records(file);
+std::optional<int> insert_score_record(const score_entry& entry) {
+    const std::string path = score_file_path();
+    // Another game that ends meanwhile waits from here to the rename, and then reads the new list.
+    const file_lock lock(path, {.wait = lock_wait::a_while});
+    if (!lock) return std::nullopt;
+
+    std::vector<score_entry> records = read_score_records(lock.file());
     const int place = find_score_slot(records, entry);
     records.insert(records.begin() + place, entry);
     if (std::ssize(records) > max_score_entries) records.pop_back();
-    const bool written = write_score_records(file, place, std::span(records).subspan(place));
-    handle_lock_stub(file, lock_mode::unlock);
-    return written ? std::optional(place) : std::nullopt;
+    return replace_score_records(path, records) ? std::optional(place) : std::nullopt;
 }
 
 }  // namespace duskmoor

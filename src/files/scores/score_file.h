@@ -70,7 +70,8 @@ std::vector<score_entry> read_score_records(const file_handle& file);
 /// Where a record belongs: below those that are as good, and in the last place at worst.
 int find_score_slot(const std::vector<score_entry>& records, const score_entry& entry);
 
-/// Enters a record, moving the worse ones down. Returns its place; none when the file cannot be written.
-std::optional<int> insert_score_record(const file_handle& file, const score_entry& entry);
+/// Enters a record in the score file, moving the worse ones down. Returns its place; none, with the file as
+/// it was, when the new list cannot be written.
+std::optional<int> insert_score_record(const score_entry& entry);
 
 }  // namespace duskmoor

@@ -18,6 +18,7 @@ namespace duskmoor {
 namespace {
 
 constexpr std::string_view no_score_file = "Score file unavailable.";
+constexpr std::string_view score_not_written = "Score not registered: the score file could not be written.";
 
 constexpr int entries_per_page = 5;
 constexpr int rows_per_entry = 4;
@@ -186,9 +187,13 @@ void enter_and_show_score() {
     }
 
     std::optional<score_highlight> own;
-    if (const std::optional<int> place = insert_score_record(file, dead_score_entry()))
+    if (const std::optional<int> place = insert_score_record(dead_score_entry())) {
         own = {.place = *place};
-    show_scores_around(read_score_records(file), own);
+    } else {
+        message_show_flush(score_not_written);
+    }
+    // The list now lies in another file of the same name.
+    show_scores_around(read_score_records(handle_open(score_file_path())), own);
 }
 
 void show_living_score() {

@@ -58,8 +58,9 @@ qt_window::qt_window(desktop& owner, const window_description& description)
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
     const auto [left, top] = description.placement.position;
-    move(screen_coordinate(left), screen_coordinate(top));
-    if (description.placement.maximized) position_to_restore_ = description.placement.position;
+    normal_position_ = {screen_coordinate(left), screen_coordinate(top)};
+    move(normal_position_);
+    opened_maximised_ = description.placement.maximized;
 
     if (description.menu.empty()) return;
     menu_bar_ = new QMenuBar(this);
@@ -106,7 +107,7 @@ void qt_window::show_or_hide(bool visible) {
         const QPoint place = pos();
         hide();
         move(place);
-    } else if (position_to_restore_) {
+    } else if (opened_maximised_) {
         showMaximized();
     } else if (isMinimized()) {
         // Some window managers offer every window a minimise box; the menu brings it back all the same.
@@ -128,20 +129,32 @@ void qt_window::place_behind(desktop_window& front) {
 }
 
 void qt_window::set_client_size(pixel_size size, pixel_size minimum) {
-    // The old limit must not hold the window back, nor the new one resize it on the way.
+    // The old limit must not hold the window back.
     setMinimumSize(0, 0);
     if (!isMaximized()) resize(size_with_menu(size));
-    setMinimumSize(size_with_menu(minimum));
+    minimum_ = size_with_menu(minimum);
+    limit_dragging();
+    note_normal_position();
     report_current_size();
 }
 
-window_placement qt_window::placement() const {
-    if (position_to_restore_ && isMaximized()) return {.position = *position_to_restore_, .maximized = true};
+// The window system holds every size to the limit, its own and the player's alike, so a limit above the
+// size that the window was given would resize it. The limit is kept at that size until the player drags the
+// window past it.
+void qt_window::limit_dragging() {
+    if (isMaximized() || isMinimized()) return;
+    setMinimumSize(minimum_.boundedTo(size()));
+}
 
-    QPoint corner = pos();
-    if (isMaximized() && normalGeometry().isValid())
-        corner += normalGeometry().topLeft() - geometry().topLeft();
+window_placement qt_window::placement() const {
+    const QPoint corner = isMaximized() ? normal_position_ : pos();
     return {.position = {corner.x(), corner.y()}, .maximized = isMaximized()};
+}
+
+// Just after the window is restored, the toolkit may still count the maximised frame's border in the first of
+// the move and the resize that come with it; the second counts the right one.
+void qt_window::note_normal_position() {
+    if (!isMaximized() && !isMinimized()) normal_position_ = pos();
 }
 
 QSize qt_window::size_with_menu(pixel_size client) const {
@@ -165,12 +178,16 @@ void qt_window::paintEvent(QPaintEvent* event) {
 
 void qt_window::resizeEvent(QResizeEvent*) {
     if (menu_bar_) menu_bar_->setGeometry(0, 0, width(), menu_height_);
+    limit_dragging();
+    note_normal_position();
     report_current_size();
 }
 
+void qt_window::moveEvent(QMoveEvent*) { note_normal_position(); }
+
 void qt_window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() == Qt::WindowNoState) position_to_restore_.reset();
+        if (windowState() == Qt::WindowNoState) opened_maximised_ = false;
         report_current_size();
     }
     if (event->type() == QEvent::ActivationChange) post(activation_change{isActiveWindow(), isMinimized()});

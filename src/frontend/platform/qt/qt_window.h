@@ -34,9 +34,12 @@ private:
     void add_menu_items(QMenu& menu, const std::vector<menu_item>& items);
     QSize size_with_menu(pixel_size client) const;
     void report_current_size();
+    void limit_dragging();
+    void note_normal_position();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,8 +51,15 @@ private:
     int menu_height_ = 0;
     std::map<int, QAction*> actions_;
 
-    /// Where a window that was opened maximised will go, until it is first restored.
-    std::optional<pixel_point> position_to_restore_;
+    /// How small the player may drag the window, menu and all.
+    QSize minimum_{0, 0};
+
+    /// The window was opened maximised, and has not been restored since.
+    bool opened_maximised_ = false;
+
+    /// Where the frame stood when the window was last neither maximised nor minimised. The frame's border
+    /// is not the same while maximised, so this cannot be worked out from where the window is then.
+    QPoint normal_position_;
 };
 
 }  // namespace duskmoor
