@@ -94,7 +94,7 @@ void message_log_add(std::string_view text) {
     if (message_log_count() > most_messages) slots.pop_back();
 }
 
-void message_log_clear() {
+void clear_message_log() {
     slots.clear();
     write_position = 0;
 }
