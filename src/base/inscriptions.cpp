@@ -8,6 +8,9 @@ namespace {
 
 constexpr int inscription_slots = 768;
 
+// The texts that the game itself gives objects, which always have the same handles.
+constexpr int fixed_inscriptions = 12;
+
 // A deque never moves its elements, so the views that were handed out stay valid.
 std::deque<std::string> inscription_table{"",        "cursed",   "broken",    "average",
                                           "good",    "great",    "excellent", "worthless",
@@ -29,6 +32,8 @@ inscription_handle inscription_intern(std::string_view text) {
 std::string_view inscription_text(inscription_handle handle) {
     return inscription_table[handle > 0 && handle < slots_in_use() ? handle : 0];
 }
+
+void forget_inscriptions() { inscription_table.resize(fixed_inscriptions); }
 
 temporary_inscriptions::temporary_inscriptions() : slots_before_(slots_in_use()) {}
 

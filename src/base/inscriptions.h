@@ -16,6 +16,9 @@ inscription_handle inscription_intern(std::string_view text);
 /// The text of a handle, valid as long as the handle; empty for 0 or an unknown handle.
 std::string_view inscription_text(inscription_handle handle);
 
+/// Drops every text but those that the game itself uses, with their handles.
+void forget_inscriptions();
+
 /// The texts that are first stored within its scope are dropped at the end, with their handles.
 class [[nodiscard]] temporary_inscriptions {
 public:

@@ -19,4 +19,11 @@ void lib_paths_set(std::string_view lib_path) {
     xtra_dir = path_join(lib_dir, "xtra");
 }
 
+void lib_paths_clear() {
+    for (std::string* dir : {&lib_dir, &apex_dir, &bone_dir, &data_dir, &edit_dir, &file_dir, &help_dir,
+                             &info_dir, &pref_dir, &save_dir, &user_dir, &xtra_dir}) {
+        dir->clear();
+    }
+}
+
 }  // namespace duskmoor

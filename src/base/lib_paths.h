@@ -23,4 +23,7 @@ inline std::string xtra_dir;  ///< The front end's fonts, tiles and help.
 /// Names all directories after the path of the tree, which may end in a separator.
 void lib_paths_set(std::string_view lib_path);
 
+/// Forgets the tree, as before it was found.
+void lib_paths_clear();
+
 }  // namespace duskmoor

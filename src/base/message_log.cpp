@@ -122,7 +122,7 @@ void message_log_add(std::string_view text) {
     if (message_log_count() > most_messages) drop_oldest_slot();
 }
 
-void message_log_clear() {
+void clear_message_log() {
     slots.clear();
     slots_starting_at = {};
     write_position = 0;

@@ -9,7 +9,7 @@ namespace duskmoor {
 void message_log_add(std::string_view text);
 
 /// Forgets every message.
-void message_log_clear();
+void clear_message_log();
 
 /// How many messages are held. The oldest make way when the slots or the room for text run out.
 int message_log_count();

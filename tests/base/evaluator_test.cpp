@@ -2,6 +2,7 @@
 
 #include "base/game_hooks.h"
 #include "base/message_log.h"
+#include "base/scoped_value.h"
 #include "base/text/format.h"
 #include "support/terminal_fixture.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> statements_of(std::string_view text) {
 
 TEST_F(Evaluator, ComputesArithmeticDiceAndVariables) {
     formula_variables variables{.player_level = 30, .depth = 7, .hit_points = 11, .max_mana = 40};
-    game_hooks.read_formula_variables = [&] { return variables; };
+    const scoped_value as_set(game_hooks.read_formula_variables, [&] { return variables; });
     const std::pair<std::string_view, double> cases[] = {
         {"x: 2+3*4", 14}, {"x: (2+3)*4", 20}, {"x: 10-3-2", 5},   {"x: -7%3", -1},         {"x: 7/2  ", 3.5},
         {"x: 1.5*2", 3},  {"dam: 3d6", 18},   {"x: 2d3d4+1", 25}, {"x: 2d(PLEV / 2)", 30}, {"x: 2d0", 0},

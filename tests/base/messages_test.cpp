@@ -4,6 +4,7 @@
 #include "base/message_log.h"
 #include "base/options.h"
 #include "base/program_state.h"
+#include "base/scoped_value.h"
 #include "base/terminal/text_output.h"
 #include "support/terminal_fixture.h"
 
@@ -22,7 +23,7 @@ TEST_F(Messages, ShareTheTopRowUntilItIsFull) {
     const std::string first(30, 'a');
     const std::string second(30, 'b');
     int redraws = 0;
-    game_hooks.message_shown = [&] { ++redraws; };
+    const scoped_value counting(game_hooks.message_shown, [&] { ++redraws; });
 
     type(" ");
     message_show(first);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/exits.h"
+#include "base/scoped_value.h"
 #include "data/object_kind.h"
 #include "headless/temporary_lib.h"
 #include "support/terminal_fixture.h"
@@ -60,9 +61,11 @@ TEST_F(TableLoader, DamagedCacheIsRebuilt) {
 
 TEST_F(TableLoader, BadDefinitionIsReportedWithFileLineAndRecord) {
     lib.write("edit/k_info.txt", "V:0.8.6\nN:7:Pike\nF:STR | SHINY\n");
-    quit_hook = [](exit_text text) { throw std::string(*text); };
-    EXPECT_THAT(load_kind_table, testing::Throws<std::string>(testing::Eq("Error in 'k_info.txt' file.")));
-    quit_hook = nullptr;
+    {
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        EXPECT_THAT(load_kind_table,
+                    testing::Throws<std::string>(testing::Eq("Error in 'k_info.txt' file.")));
+    }
 
     EXPECT_THAT(messages(), ElementsAre("Unknown object flag 'SHINY'.", "Error 5 at line 2 of 'k_info.txt'.",
                                         "Record 7 contains a 'invalid flag specification' error.",

@@ -13,6 +13,7 @@ void make_picture(const std::string& description, const std::string& format, con
 }
 
 FrontEnd::FrontEnd() {
+    front_end_reset();
     lib.remove("xtra/graf");
     std::filesystem::create_directory(lib.path("xtra/graf"));
     std::filesystem::create_directory(lib.path("game"));
@@ -20,7 +21,7 @@ FrontEnd::FrontEnd() {
     screen.location.path = lib.path("game/duskmoor");
 }
 
-FrontEnd::~FrontEnd() { front_end_release(); }
+FrontEnd::~FrontEnd() { front_end_reset(); }
 
 void FrontEnd::start(std::string_view ini) {
     if (!ini.empty()) lib.write("game/duskmoor.INI", ini);

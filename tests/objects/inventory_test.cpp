@@ -4,6 +4,7 @@
 
 #include "base/game_hooks.h"
 #include "base/options.h"
+#include "base/scoped_value.h"
 #include "base/text/strings.h"
 #include "objects/item_ref.h"
 #include "objects/knowledge.h"
@@ -179,10 +180,10 @@ TEST_F(Objects, NothingAppearsOrVanishesHoweverThingsAreMovedAbout) {
     const std::map<kind_index, int> before = census();
     int gold = player.gold = 20000;
     int deals = 0;
-    game_hooks.message_shown = [&] {
+    const scoped_value counting(game_hooks.message_shown, [&] {
         gold += gold_told_of(last_message());
         deals += gold_told_of(last_message()) != 0;
-    };
+    });
     terminal.on_wait = nullptr;
 
     for (int step = 0; step < 4000; ++step) {

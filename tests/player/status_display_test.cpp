@@ -1,6 +1,7 @@
 #include "base/game_hooks.h"
 #include "base/message_log.h"
 #include "base/options.h"
+#include "base/scoped_value.h"
 #include "monsters/monster_list.h"
 #include "player/calendar.h"
 #include "player/experience.h"
@@ -74,9 +75,9 @@ TEST_F(StatusDisplay, ExperienceToGoIsRedrawnWithTheNewLevel) {
 
     // The news of a level waits on the top line for a key, so the sidebar must be right by then.
     std::string drawn_with_the_news;
-    game_hooks.message_shown = [&] {
+    const scoped_value watching(game_hooks.message_shown, [&] {
         if (message_log_text(0) == "You feel magically reinvigorated.") drawn_with_the_news = screen_row(5);
-    };
+    });
     add_experience(experience_to_advance(1) + 3);
     ASSERT_EQ(player.level, 2);
     EXPECT_EQ((drawn_with_the_news + std::string(80, ' ')).substr(0, 12), shown(5));

@@ -48,7 +48,7 @@ struct fuzz_game {
         term_discard_keys();
         keymap_pending.reset();
         term_blank_screen();
-        message_log_clear();
+        clear_message_log();
     }
 
     temporary_lib lib;

@@ -5,44 +5,21 @@
 
 #include "base/exits.h"
 #include "base/input/read_key.h"
-#include "base/messages.h"
 #include "base/random/generator.h"
 #include "base/savefile_path.h"
 #include "base/scoped_value.h"
 #include "base/terminal/saved_screen.h"
 #include "files/savefile/character_lock.h"
+#include "game/game_reset.h"
 #include "game/game_start.h"
 #include "game/startup.h"
-#include "monsters/monster_list.h"
-#include "objects/object_list.h"
-#include "player/creation/creation.h"
 #include "world/game_state.h"
-#include "world/grid.h"
-#include "world/level.h"
-#include "world/view.h"
 
 namespace duskmoor {
 namespace {
 
 /// Unwinds the game's thread, where the real program would exit.
 struct game_over {};
-
-/// A real process plays one game only, so nothing else ever has to undo what a game leaves behind.
-void forget_game() {
-    character_exists = level_exists = savefile_holds_character = false;
-    game_playing = player_is_dead = leaving_level = false;
-    message_pending = waiting_for_command = false;
-    keymap_pending.reset();
-
-    drop_player_light();
-    drop_player_view();
-    clear_object_list();
-    for (monster& creature : live_monsters()) remove_monster(creature, false);
-    remove_non_allied_monsters();
-    clear_all_grids();
-    set_player_position({});
-    wipe_character();
-}
 
 }  // namespace
 

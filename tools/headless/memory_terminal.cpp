@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/terminal/term.h"
 #include "base/text/strings.h"
 
 namespace duskmoor {
@@ -21,6 +22,7 @@ memory_terminal::memory_terminal(int index, term_size size) : index_(index) {
 
 memory_terminal::~memory_terminal() {
     if (term_table[index_] == &window) term_table[index_] = nullptr;
+    if (current_term == &window) current_term = nullptr;
     term_release(window);
 }
 

@@ -29,6 +29,11 @@ void cmd_repeat_process() {
     }
 }
 
+void cmd_repeat_clear() {
+    cmd_repeat_record.clear();
+    read_position = 0;
+}
+
 void cmd_repeat_put_number(int number) {
     if (cmd_repeat_record.size() == longest_record) return;
     cmd_repeat_record.push_back(number);

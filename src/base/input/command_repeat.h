@@ -10,6 +10,9 @@ namespace duskmoor {
 /// At the start of each command: replays the record for 'n', or begins a new one.
 void cmd_repeat_process();
 
+/// Forgets the last command, so that 'n' has nothing to repeat.
+void cmd_repeat_clear();
+
 /// Records an answer, unless the record is full.
 void cmd_repeat_put_number(int number);
 void cmd_repeat_put_key(char key);

@@ -128,6 +128,12 @@ char read_key() {
     return result;
 }
 
+void reset_key_reading() {
+    key_no_wait = key_raw = waiting_for_command = input_flush_pending = false;
+    keymap_pending.reset();
+    macro_expansion_active = special_key_sequence = false;
+}
+
 std::optional<char> poll_key() {
     key_no_wait = true;
     const char typed = read_key();

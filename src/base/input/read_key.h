@@ -28,6 +28,9 @@ char read_key();
 /// A key that has been typed already, if there is one.
 std::optional<char> poll_key();
 
+/// Forgets every key and keymap text that is on its way, as before the first key.
+void reset_key_reading();
+
 /// Makes the next `read_key` drop whatever was typed ahead.
 inline void input_flush_request() { input_flush_pending = true; }
 

@@ -66,6 +66,13 @@ int draw_bit_by_bit(std::uint32_t bound) {
 
 }  // namespace
 
+void rng_reset() {
+    rng_quick_mode = true;
+    rng_lcg_state = 0;
+    rng_words = {};
+    rng_index = 0;
+}
+
 void rng_seed(std::uint32_t seed) {
     for (std::uint32_t& word : rng_words) {
         word = seed;

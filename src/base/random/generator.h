@@ -21,6 +21,9 @@ inline std::uint32_t rng_lcg_state = 0;
 inline checked_array<std::uint32_t, rng_word_count> rng_words;
 inline int rng_index = 0;
 
+/// Puts both generators back in the unseeded state of a program that has just started.
+void rng_reset();
+
 /// Seeds the additive generator, starting from wherever `rng_index` stands.
 void rng_seed(std::uint32_t seed);
 

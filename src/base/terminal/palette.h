@@ -21,8 +21,8 @@ struct palette_entry {
     constexpr bool operator==(const palette_entry&) const = default;
 };
 
-/// Changed by preference files and the colour editor. The front end fills in the display indices.
-inline enum_array<colour, palette_entry, palette_size> game_colours{{{
+/// The colours that a game starts with.
+inline constexpr enum_array<colour, palette_entry, palette_size> default_game_colours{{{
     {0, 0, 0, 0},
     {0, 255, 255, 255},
     {0, 128, 128, 128},
@@ -40,6 +40,9 @@ inline enum_array<colour, palette_entry, palette_size> game_colours{{{
     {0, 0, 255, 255},
     {0, 192, 128, 64},
 }}};
+
+/// Changed by preference files and the colour editor. The front end fills in the display indices.
+inline enum_array<colour, palette_entry, palette_size> game_colours = default_game_colours;
 
 /// The display index of each attribute.
 inline enum_array<colour, std::uint8_t, palette_size> game_colour_vga_index{

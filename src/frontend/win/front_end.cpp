@@ -17,6 +17,7 @@
 #include "frontend/win/settings.h"
 #include "frontend/win/term_hooks.h"
 #include "frontend/win/window_procedures.h"
+#include "frontend/win/window_record.h"
 #include "game/startup.h"
 
 namespace duskmoor {
@@ -143,6 +144,17 @@ void front_end_release() {
     release_tiles();
     current_palette.clear();
     install_exit_hooks(nullptr, nullptr);
+}
+
+void front_end_reset() {
+    front_end_release();
+    host = nullptr;
+    frontend_ready = game_started = low_priority = sound_enabled = false;
+    graphics_mode = text_mode;
+    tile_cell_size = {};
+    colour_values = {};
+    cursor_brush = rgb_black;
+    for (std::string* path : {&ini_path, &font_dir, &graf_dir, &xtra_help_dir}) path->clear();
 }
 
 }  // namespace duskmoor

@@ -17,4 +17,8 @@ void front_end_start(desktop& screen);
 /// Destroys the windows with their terminals and fonts, and takes the hooks out of the base library.
 void front_end_release();
 
+/// Releases all, and forgets the desktop, the program's files and settings and that a game began,
+/// as a program that has just started. Only a process that starts the front end again needs it.
+void front_end_reset();
+
 }  // namespace duskmoor

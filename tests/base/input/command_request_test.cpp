@@ -5,6 +5,7 @@
 #include "base/input/command_repeat.h"
 #include "base/input/keymaps.h"
 #include "base/prompts.h"
+#include "base/scoped_value.h"
 #include "base/terminal/text_output.h"
 #include "support/terminal_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(CommandRequest, QueuedKeyComesFirstAndStoresHaveTheirOwnKeys) {
 
 TEST_F(CommandRequest, EveryGuardingInscriptionMustBeConfirmed) {
     std::vector<inscription_handle> worn{inscription_intern("^q mine ^"), 0};
-    game_hooks.worn_inscriptions = [&] { return worn; };
+    const scoped_value wearing(game_hooks.worn_inscriptions, [&] { return worn; });
     EXPECT_EQ(command_from("r"), 'r');
     EXPECT_EQ(command_from("qy"), 'q');
     EXPECT_EQ(prompts_seen.back(), "Are you sure? [y/n]");
