@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <numeric>
 #include <optional>
+#include <span>
 
 #include "base/text/strings.h"
 
@@ -28,6 +31,25 @@ struct log_slot {
 std::deque<log_slot> slots;  // The newest comes first.
 std::array<char, text_ring_size> text_ring;
 int write_position = 0;
+
+/// How many slots hold the text that begins at each place of the ring, so that storing a text finds
+/// whether it overwrites any without looking at every slot.
+std::array<std::uint16_t, text_ring_size> slots_starting_at{};
+
+void take_newest_slot(log_slot slot) {
+    slots.push_front(slot);
+    ++slots_starting_at[slot.start];
+}
+
+void drop_newest_slot() {
+    --slots_starting_at[slots.front().start];
+    slots.pop_front();
+}
+
+void drop_oldest_slot() {
+    --slots_starting_at[slots.back().start];
+    slots.pop_back();
+}
 
 std::string_view text_of(log_slot slot) {
     return {&text_ring[slot.start], static_cast<std::size_t>(slot.length)};
@@ -55,10 +77,16 @@ std::optional<log_slot> find_shared_text(std::string_view text, int messages_to_
     return std::nullopt;
 }
 
-/// Drops each message whose text begins in a stretch of the ring, and all that are older.
+/// Drops each message whose text begins in a stretch of the ring, and all that are older. Only as many
+/// slots are visited as are dropped, so a log that is read back whole costs no more than its texts.
 void drop_messages_in(int start, int end) {
-    const auto lies_there = [=](log_slot slot) { return slot.start >= start && slot.start < end; };
-    slots.erase(std::ranges::find_if(slots, lies_there), slots.end());
+    const auto counts = std::span(slots_starting_at).subspan(start, end - start);
+    int left_in_stretch = std::accumulate(counts.begin(), counts.end(), 0);
+    while (left_in_stretch > 0) {
+        const int oldest_start = slots.back().start;
+        if (oldest_start >= start && oldest_start < end) --left_in_stretch;
+        drop_oldest_slot();
+    }
 }
 
 log_slot store_text(std::string_view text) {
@@ -84,18 +112,19 @@ void message_log_add(std::string_view text) {
     std::string entry(text);
     const std::optional<int> repeats = repeats_so_far(text);
     if (repeats && *repeats < largest_repeat_count) {
-        slots.pop_front();
+        drop_newest_slot();
         entry += " <" + std::to_string(*repeats + 1) + "x>";
     }
 
     const std::optional<log_slot> shared = find_shared_text(entry, messages_to_search);
     const log_slot slot = shared ? *shared : store_text(entry);
-    slots.push_front(slot);
-    if (message_log_count() > most_messages) slots.pop_back();
+    take_newest_slot(slot);
+    if (message_log_count() > most_messages) drop_oldest_slot();
 }
 
 void clear_message_log() {
     slots.clear();
+    slots_starting_at = {};
     write_position = 0;
 }
 

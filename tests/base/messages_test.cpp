@@ -109,5 +109,21 @@ TEST(MessageLog, DropsTheOldestTextsAndNeverGarblesOne) {
     EXPECT_LT(message_log_count(), 90);
 }
 
+TEST(MessageLog, OverwritingASharedTextDropsEveryMessageOlderThanItsNewestUse) {
+    // A hundred fillers of ten bytes with their ends fill the ring up to 1000, where "x" lies; twenty
+    // texts of eleven bytes come after it, and then "x" again, near enough to share the first one's text.
+    for (int i = 0; i < 100; ++i) message_log_add("fill " + std::to_string(1000 + i));
+    message_log_add("x");
+    for (int i = 0; i < 20; ++i) message_log_add("between " + std::to_string(10 + i));
+    message_log_add("x");
+    // Texts of a thousand bytes from 1222 on: the 32nd no longer fits before the end, starts again at 0
+    // and overwrites the fillers and the shared "x", so that only these remain.
+    const auto big = [](int i) { return std::to_string(10 + i) + std::string(998, '.'); };
+    for (int i = 0; i < 32; ++i) message_log_add(big(i));
+    ASSERT_EQ(message_log_count(), 32);
+    EXPECT_EQ(message_log_text(31), big(0));
+    EXPECT_EQ(message_log_text(0), big(31));
+}
+
 }  // namespace
 }  // namespace duskmoor
