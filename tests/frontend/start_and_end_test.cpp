@@ -9,6 +9,7 @@
 #include "frontend/win/graphics.h"
 #include "frontend/win/program_files.h"
 #include "game/game_start.h"
+#include "headless/staged_lib.h"
 
 namespace duskmoor {
 namespace {
@@ -108,10 +109,12 @@ TEST_F(FrontEnd, MissingFilesAreNamedAndNothingIsWrittenBack) {
         {"game/lib", "Cannot find required directory:\n" + tree},
     };
     for (const auto& [name, text] : losses) {
-        std::filesystem::rename(lib.path(name), lib.path("away"));
+        lib.rename(name, "away");
+        // Other tests, in other processes, read the shipped tree meanwhile.
+        EXPECT_TRUE(std::filesystem::exists(staged_lib_path() + "/file/news.txt"));
         EXPECT_EQ(exit_status_of([&] { start(); }), 1);
         EXPECT_THAT(take_boxes(), ElementsAre(text));
-        std::filesystem::rename(lib.path("away"), lib.path(name));
+        lib.rename("away", name);
     }
     EXPECT_EQ(ini_text(), "");
 }

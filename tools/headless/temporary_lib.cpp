@@ -57,6 +57,14 @@ void temporary_lib::remove(std::string_view name) const {
     fs::remove_all(path(name));
 }
 
+void temporary_lib::rename(std::string_view from, std::string_view to) const {
+    // A link itself may be renamed; what lies inside one must first be a copy of one's own.
+    for (const std::string_view name : {from, to}) {
+        if (name.find('/') != std::string_view::npos) unshare_folder_of(name);
+    }
+    fs::rename(path(from), path(to));
+}
+
 void temporary_lib::unshare_folder_of(std::string_view name) const {
     const fs::path folder = path(name.substr(0, name.find('/')));
     if (!fs::is_symlink(folder)) return;

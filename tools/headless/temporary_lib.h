@@ -15,7 +15,7 @@ public:
     temporary_lib& operator=(const temporary_lib&) = delete;
 
     /// The full path of a name such as "pref/user.prf". The folders edit, file, help and xtra are
-    /// links to the shipped ones, so change their files only through `write` and `remove`.
+    /// links to the shipped ones, so change their files only through `write`, `remove` and `rename`.
     std::string path(std::string_view name = "") const { return root_ + std::string(name); }
 
     /// The content of a file; empty when there is none.
@@ -26,6 +26,9 @@ public:
 
     /// Removes a file, or a folder with all that it holds.
     void remove(std::string_view name) const;
+
+    /// Gives a file or a folder another name in the tree.
+    void rename(std::string_view from, std::string_view to) const;
 
 private:
     void unshare_folder_of(std::string_view name) const;
