@@ -70,9 +70,10 @@ std::optional<int> repeats_so_far(std::string_view text) {
 }
 
 std::optional<log_slot> find_shared_text(std::string_view text, int messages_to_search) {
-    for (int age = 0; age < std::min(messages_to_search, message_log_count()); ++age) {
-        const int distance = (write_position - slots[age].start + text_ring_size) % text_ring_size;
-        if (distance <= farthest_shared_text && text_of(slots[age]) == text) return slots[age];
+    const auto searched_to = slots.begin() + std::min(messages_to_search, message_log_count());
+    for (auto slot = slots.begin(); slot != searched_to; ++slot) {
+        const int distance = (write_position - slot->start + text_ring_size) % text_ring_size;
+        if (distance <= farthest_shared_text && text_of(*slot) == text) return *slot;
     }
     return std::nullopt;
 }
