@@ -1,7 +1,9 @@
 #include "base/inscriptions.h"
 
 #include <deque>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace duskmoor {
 namespace {
@@ -9,12 +11,12 @@ namespace {
 constexpr int inscription_slots = 768;
 
 // The texts that the game itself gives objects, which always have the same handles.
-constexpr int fixed_inscriptions = 12;
+constexpr std::string_view fixed_inscriptions[] = {"",        "cursed",   "broken",    "average",
+                                                   "good",    "great",    "excellent", "worthless",
+                                                   "special", "terrible", "uncursed",  "on sale"};
 
 // A deque never moves its elements, so the views that were handed out stay valid.
-std::deque<std::string> inscription_table{"",        "cursed",   "broken",    "average",
-                                          "good",    "great",    "excellent", "worthless",
-                                          "special", "terrible", "uncursed",  "on sale"};
+std::deque<std::string> inscription_table{std::begin(fixed_inscriptions), std::end(fixed_inscriptions)};
 
 int slots_in_use() { return static_cast<int>(inscription_table.size()); }
 
@@ -33,7 +35,7 @@ std::string_view inscription_text(inscription_handle handle) {
     return inscription_table[handle > 0 && handle < slots_in_use() ? handle : 0];
 }
 
-void forget_inscriptions() { inscription_table.resize(fixed_inscriptions); }
+void forget_inscriptions() { inscription_table.resize(std::size(fixed_inscriptions)); }
 
 temporary_inscriptions::temporary_inscriptions() : slots_before_(slots_in_use()) {}
 

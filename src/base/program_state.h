@@ -3,6 +3,7 @@
 // What the front end, the base library and the game all know of the running program.
 
 #include <string>
+#include <string_view>
 
 namespace duskmoor {
 
@@ -11,7 +12,8 @@ inline constexpr int version_minor = 8;
 inline constexpr int version_patch = 6;
 
 /// The front end's name, which selects its preference and help files.
-inline std::string system_name = "win";
+inline constexpr std::string_view default_system_name = "win";
+inline std::string system_name{default_system_name};
 
 /// The developers' traces are shown.
 inline bool fiddle_flag = false;

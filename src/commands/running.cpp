@@ -196,6 +196,8 @@ void run_command() {
     advance_run(way);
 }
 
+void forget_run() { run_state = {}; }
+
 void advance_run(std::optional<direction> start) {
     if (start) {
         if (run_grid_is_known_wall(*start, player_position())) {

@@ -12,4 +12,7 @@ void run_command();
 /// Starts a run in a direction; with none, takes the next step of the run or ends it.
 void advance_run(std::optional<direction> start = std::nullopt);
 
+/// Forgets the way and the walls of the last run.
+void forget_run();
+
 }  // namespace duskmoor

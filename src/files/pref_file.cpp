@@ -197,15 +197,14 @@ call_result include_file(std::string_view name) {
     return load_pref_file(name);
 }
 
-/// Whether the read that a file belongs to may open it; a file that is read by itself starts a read.
+void begin_read() {
+    this_read = read_state::going;
+    files_opened_in_read = 0;
+}
+
+/// Whether the read that a file belongs to may open it.
 bool read_has_room_for_a_file() {
-    if (files_being_read.empty()) {
-        this_read = read_state::going;
-        files_opened_in_read = 0;
-    } else if (files_opened_in_read >= most_pref_files_in_one_read) {
-        this_read = read_state::full;
-    }
-    return this_read == read_state::going;
+    return this_read == read_state::going && files_opened_in_read < most_pref_files_in_one_read;
 }
 
 void report_bad_line(std::string_view name, int line_number, std::string_view line) {
@@ -241,7 +240,12 @@ call_result apply_pref_line(std::string_view line) {
 }
 
 call_result load_pref_file(std::string_view name) {
-    if (!read_has_room_for_a_file()) return call_result::not_done;
+    // A file that is read by itself starts a read; the include that finds its read full reports it.
+    if (files_being_read.empty()) begin_read();
+    if (!read_has_room_for_a_file()) {
+        if (this_read == read_state::going) this_read = read_state::full;
+        return call_result::not_done;
+    }
     const std::string path = path_join(pref_dir, name);
     const text_stream file = stream_open(path);
     if (!file) return call_result::bad_argument;

@@ -21,6 +21,8 @@
 #include "base/terminal/saved_screen.h"
 #include "base/terminal/term.h"
 #include "commands/missiles.h"
+#include "commands/running.h"
+#include "commands/screens/editors.h"
 #include "data/allocation.h"
 #include "data/artefact.h"
 #include "data/ego_item.h"
@@ -101,15 +103,15 @@ void forget_the_players_attention() {
     cmd_count = 0;
     stored_direction = direction::none;
     cmd_repeat_clear();
-    panel_row = panel_col = panel_row_limit = panel_col_limit = 0;
-    panel_row_min = panel_col_min = 0;
-    panel_row_max = panel_height - 1;
-    panel_col_max = panel_width - 1;
+    forget_run();
+    panel_row_min = panel_col_min = panel_row_limit = panel_col_limit = 0;
+    panel_index_from_bounds();
 }
 
 /// The choices that a rule makes for the routine it calls.
 void forget_passing_choices() {
     race_filter_hook = nullptr;
+    kind_filter_hook = nullptr;
     summon_kind = summon_type::any;
     horde_symbol = '\0';
     kin_race = 0;
@@ -149,6 +151,7 @@ void forget_settings() {
     force_original = force_roguelike = false;
     character_file_stem.clear();
     debug_access_name = default_debug_access_name;
+    forget_edited_colour();
 }
 
 void forget_the_program() {
@@ -156,7 +159,7 @@ void forget_the_program() {
     lib_paths_clear();
     savefile_path.clear();
     program_name.clear();
-    system_name = "win";
+    system_name = default_system_name;
     fiddle_flag = saved_since_last_key = screen_busy = false;
     game_hooks = {};
     quit_hook = core_hook = nullptr;
@@ -164,6 +167,7 @@ void forget_the_program() {
     alloc_hook = nullptr;
     free_hook = nullptr;
     out_of_memory_hook = nullptr;
+    restart_monster_serials();
     term_table.fill(nullptr);
     current_term = nullptr;
     reset_key_reading();
@@ -187,6 +191,7 @@ void forget_game() {
     remove_non_allied_monsters();
     clear_all_grids();
     set_player_position({});
+    forget_spare_level_values();
     wipe_character();
 }
 
@@ -202,6 +207,7 @@ void reset_game_state() {
     player = {};
     level_hit_points.fill(0);
     birth_stat_values = {};
+    forget_previous_roll();
     character_name.clear();
 }
 

@@ -86,6 +86,8 @@ monster* monster_handle::find_moved() const {
     return nullptr;
 }
 
+void restart_monster_serials() { latest_serial = 0; }
+
 monster_index allocate_monster_slot() {
     const monster_index slot = find_free_slot();
     if (slot == 0) {

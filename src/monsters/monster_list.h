@@ -104,6 +104,9 @@ private:
 /// and is otherwise left as it is, so fill it field by field.
 monster_index allocate_monster_slot();
 
+/// Hands out serials from the first again. No monster may be alive.
+void restart_monster_serials();
+
 /// Deletes a monster with everything that it carries.
 void remove_monster(monster& creature, bool redraw = true);
 

@@ -178,7 +178,6 @@ std::optional<position> find_stairway_grid(position grid) {
 void open_magical_stairway(position near) {
     const auto grid = find_stairway_grid(near);
     if (!grid) return;
-    delete_objects_at_grid(*grid);
     message_show("A magical stairway appears...");
     grid_set_feature(*grid, terrain::down_stairs);
     request(terrain_changed);

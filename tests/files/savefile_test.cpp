@@ -19,6 +19,7 @@
 #include "files/savefile/savefile.h"
 #include "files/savefile/savefile_body.h"
 #include "files/saving.h"
+#include "game/game_reset.h"
 #include "headless/temporary_lib.h"
 #include "objects/stores/store.h"
 #include "player/spells_known.h"
@@ -269,6 +270,24 @@ TEST_F(Savefile, BadIndexBehindRightSumsIsRefused) {
         EXPECT_THAT(screen_text(), Not(HasSubstr("checksum"))) << "fault " << &fault - faults;
     }
     EXPECT_TRUE(load_character_from_bytes(seal_savefile_body(good)));
+}
+
+TEST_F(Savefile, TheNextGameHandsOnNothingOfTheLevelRead) {
+    // The two numbers after the player's place are only handed on from the file read to the next written.
+    const auto first_handed_on = [] {
+        const byte_string now = body();
+        return now.at(offset_of(player_x) + 2);
+    };
+    byte_string file = body();
+    file.at(offset_of(player_x) + 2) = 7;
+    ASSERT_TRUE(load_character_from_bytes(seal_savefile_body(file)));
+    EXPECT_EQ(first_handed_on(), 7);
+
+    forget_game();
+    draw_level({"#######",  //
+                "#@.a.1#",  //
+                "#######"});
+    EXPECT_EQ(first_handed_on(), 0);
 }
 
 TEST_F(Savefile, LoadSaysWhatIsWrongAndLeavesTheFile) {

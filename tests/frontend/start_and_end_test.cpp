@@ -24,9 +24,12 @@ TEST_F(FrontEnd, FirstRunOpensTheMainWindowAndLeavesSettingsBehind) {
 
     EXPECT_EQ(screen.front_to_back.front(), &window());
     EXPECT_EQ(window().description.title, "Duskmoor");
+    EXPECT_EQ(window().description.class_name, "Duskmoor 0.8.6");
     EXPECT_EQ(window().canvas().size(), (pixel_size{644, 316}));
     EXPECT_EQ(window().minimum_size, (pixel_size{644, 317}));
     EXPECT_EQ(window(1).description.title, "Mirror");
+    for (const window_record& record : sub_windows())
+        EXPECT_EQ(window(record.index).description.class_name, "OrvList");
     EXPECT_FALSE(window(1).visible);
     EXPECT_EQ(current_term, main_term());
 

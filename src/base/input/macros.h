@@ -33,9 +33,6 @@ void clear_macros();
 /// The place in the table of the macro with exactly this trigger.
 std::optional<int> macro_index_of(std::string_view trigger);
 
-/// Forgets every macro, and the action being edited.
-void clear_macros();
-
 /// Whether some trigger begins with a key.
 bool macro_begins_with(char first_key);
 

@@ -94,6 +94,8 @@ constexpr menu_entry colour_entries[] = {
 
 }  // namespace
 
+void forget_edited_colour() { edited_colour = 0; }
+
 void colour_editor_command() {
     run_screen_menu(
         {.title = "Interact with Colors", .entries = colour_entries, .prompt_row = 8, .echoes_choice = true});

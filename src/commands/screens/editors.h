@@ -5,6 +5,9 @@ namespace duskmoor {
 /// Edits the palette.
 void colour_editor_command();
 
+/// Sends the palette editor back to the first colour.
+void forget_edited_colour();
+
 /// Edits the looks of monsters, objects and terrain.
 void visual_editor_command();
 

@@ -2,6 +2,7 @@
 
 #include "data/feature.h"
 #include "files/savefile/object_record.h"
+#include "files/savefile/savefile.h"
 #include "files/savefile/section_stream.h"
 #include "files/savefile/sections.h"
 #include "monsters/monster_list.h"
@@ -165,6 +166,8 @@ void transfer_blow(section_stream& file, monster_blow& blow) {
 }
 
 }  // namespace
+
+void forget_spare_level_values() { spare_level_values = {}; }
 
 void transfer_level(section_stream& file) {
     if (file.reading()) {

@@ -16,6 +16,9 @@ inline int dead_reload_count = 0;
 /// The `death_cause_text` of a character in play.
 inline constexpr std::string_view alive_and_well = "(alive and well)";
 
+/// Forgets the numbers of the level that a savefile read hands on to the next one written.
+void forget_spare_level_values();
+
 /// Writes the whole game to `savefile_path`; tells whether that succeeded. Whatever happens, and at
 /// every moment, either the earlier savefile or the whole new one has that name.
 /// Monsters and objects may change slots.

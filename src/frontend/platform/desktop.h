@@ -36,6 +36,7 @@ struct window_placement {
 
 struct window_description {
     std::string title;
+    std::string class_name;  ///< The kind of window, by which a desktop's task bar groups it.
     window_frame frame = window_frame::full;
     window_placement placement;
     std::vector<menu_item> menu;

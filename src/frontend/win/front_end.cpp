@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "base/program_state.h"
 #include "base/terminal/text_output.h"
+#include "base/text/format.h"
 #include "frontend/win/colours.h"
 #include "frontend/win/file_menu.h"
 #include "frontend/win/fonts.h"
@@ -73,9 +74,16 @@ std::string find_program() {
     end_program(EXIT_FAILURE);
 }
 
+/// The kinds of window that the program makes.
+std::string main_window_class() {
+    return format_text("Duskmoor %d.%d.%d", version_major, version_minor, version_patch);
+}
+constexpr std::string_view subwindow_class = "OrvList";
+
 window_description description_of(window_record& record) {
     const auto procedure = record.is_main() ? main_window_proc : subwindow_proc;
     return {.title = std::string(record.name()),
+            .class_name = record.is_main() ? main_window_class() : std::string(subwindow_class),
             .frame = record.is_main() ? window_frame::full : window_frame::tool,
             .placement = {record.position, record.maximized},
             .menu = record.is_main() ? main_menu() : std::vector<menu_item>(),
@@ -86,8 +94,7 @@ void open_window(window_record& record) {
     record.window = host->create_window(description_of(record));
     if (!record.window) {
         if (!record.is_main()) quit_program("Failed to create sub-window");
-        quit_formatted("Failed to create Duskmoor %d.%d.%d window", version_major, version_minor,
-                       version_patch);
+        quit_formatted("Failed to create %s window", main_window_class());
     }
     window_attach_term(record);
     window_apply_size(record);

@@ -161,6 +161,8 @@ void roll_birth_gold() {
 
 void save_previous_roll() { previous_roll = present_roll(); }
 
+void forget_previous_roll() { previous_roll = {}; }
+
 void swap_previous_roll() {
     const birth_roll kept = std::exchange(previous_roll, present_roll());
     player.age = kept.age;

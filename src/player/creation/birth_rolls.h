@@ -40,4 +40,7 @@ void save_previous_roll();
 /// Exchanges the present roll with the one kept.
 void swap_previous_roll();
 
+/// Forgets the roll kept, as though none had been made.
+void forget_previous_roll();
+
 }  // namespace duskmoor

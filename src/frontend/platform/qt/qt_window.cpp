@@ -1,10 +1,17 @@
 #include "frontend/platform/qt/qt_window.h"
 
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "frontend/platform/qt/qt_keys.h"
 
@@ -37,6 +44,39 @@ QImage view_of(const surface& picture) {
                   qsizetype{width} * bytes_per_pixel, QImage::Format_RGB32);
 }
 
+/// The first of the two names in a window's class property: the program's, which the toolkit chose.
+std::string instance_name(xcb_connection_t* connection, xcb_window_t window) {
+    constexpr std::uint32_t most_words = 256;
+
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, false, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, most_words);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply) return {};
+    const std::string_view names(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                 xcb_get_property_value_length(reply.get()));
+    return std::string(names.substr(0, names.find('\0')));
+}
+
+// The toolkit gives every window of the program one class, but task bars and window managers tell the
+// main window from the sub-windows by theirs. They read it when the window is mapped, so it is set as
+// soon as the window exists, before it is first shown.
+void set_window_class(WId id, const std::string& class_name) {
+    // Other platforms may speak to a display server too, without making their windows there.
+    if (class_name.empty() || QGuiApplication::platformName() != "xcb") return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const auto window = static_cast<xcb_window_t>(id);
+
+    std::string names = instance_name(connection, window);
+    if (names.empty()) names = class_name;
+    (names += '\0') += class_name;
+    names += '\0';
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(names.size()), names.data());
+}
+
 }  // namespace
 
 QImage image_of(const surface& picture, const QRect& block) {
@@ -52,7 +92,9 @@ QImage image_of(const surface& picture, const QRect& block) {
 }
 
 qt_window::qt_window(desktop& owner, const window_description& description)
-    : QWidget(nullptr, flags_of(description.frame)), desktop_window(owner, description.procedure) {
+    : QWidget(nullptr, flags_of(description.frame)),
+      desktop_window(owner, description.procedure),
+      class_name_(description.class_name) {
     setWindowTitle(QString::fromStdString(description.title));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -192,6 +234,12 @@ void qt_window::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::ActivationChange) post(activation_change{isActiveWindow(), isMinimized()});
     QWidget::changeEvent(event);
+}
+
+bool qt_window::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange && internalWinId())
+        set_window_class(internalWinId(), class_name_);
+    return QWidget::event(event);
 }
 
 void qt_window::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <map>
+#include <string>
 
 #include "frontend/platform/desktop.h"
 
@@ -37,6 +38,7 @@ private:
     void limit_dragging();
     void note_normal_position();
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -47,6 +49,7 @@ private:
     /// Tab is a key of the game.
     bool focusNextPrevChild(bool) override { return false; }
 
+    const std::string class_name_;
     QMenuBar* menu_bar_ = nullptr;
     int menu_height_ = 0;
     std::map<int, QAction*> actions_;
