@@ -113,12 +113,16 @@ void show_tombstone() {
 
 void bury_character() {
     if (victory_flag) crown_winner();
-    if (!write_savefile()) message_show_flush("death save failed!");
+    // Once the character is saved as dead its record must be in the list too, before anything waits for a
+    // key: a game that ends at the tombstone or at the dumps would have lost it for good.
+    const bool saved_dead = write_savefile();
+    const entered_score score = enter_dead_score();
+    if (!saved_dead) message_show_flush("death save failed!");
     write_bone_file();
     show_tombstone();
     offer_death_dumps();
     term_blank_screen();
-    enter_and_show_score();
+    show_entered_score(score);
 }
 
 void take_leave_of_living_character() {
