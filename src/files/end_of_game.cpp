@@ -25,8 +25,6 @@
 #include "world/cheat_marks.h"
 #include "world/game_state.h"
 #include "world/grid.h"
-#include "world/level_change.h"
-#include "world/upward_calls.h"
 
 namespace duskmoor {
 namespace {
@@ -125,9 +123,8 @@ void bury_character() {
     show_entered_score(score);
 }
 
+/// Play stops alive only by saving and quitting, which has saved the game already.
 void take_leave_of_living_character() {
-    autosave_in_progress = false;
-    save_game_and_report();
     show_line("Press Return (or Escape).", 0, 40);
     if (read_key() != key::escape) show_living_score();
 }

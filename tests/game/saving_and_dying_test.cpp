@@ -120,18 +120,21 @@ TEST_F(Game, AutosaveInsideAMonstersSpellMovesTheCasterUnharmed) {
     EXPECT_EQ(live_monster_count, 1);
 }
 
-TEST_F(Game, QuittingSavesAndShowsTheLivingScore) {
+TEST_F(Game, QuittingSavesOnceAndShowsTheLivingScore) {
     start_as_warrior();
     player.gold = 4321;
+    const int saves_before = save_count;
     press("\030");
     answer("Saving game... done.", "\r");
     answer("Killed by nobody (yet!) on the surface", " ");
     EXPECT_TRUE(game.has_quit());
     EXPECT_EQ(lib.read("apex/scores.raw"), "");
+    EXPECT_EQ(save_count, saves_before + 1);
 
     player.gold = 0;
     reopen_savefile();
     EXPECT_EQ(player.gold, 4321);
+    EXPECT_EQ(save_count, saves_before + 1);
 }
 
 TEST_F(Game, FailedSaveAndQuitGoesOnPlaying) {
