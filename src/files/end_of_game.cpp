@@ -25,8 +25,6 @@
 #include "world/cheat_marks.h"
 #include "world/game_state.h"
 #include "world/grid.h"
-#include "world/level_change.h"
-#include "world/upward_calls.h"
 
 namespace duskmoor {
 namespace {
@@ -113,17 +111,20 @@ void show_tombstone() {
 
 void bury_character() {
     if (victory_flag) crown_winner();
-    if (!write_savefile()) message_show_flush("death save failed!");
+    // Once the character is saved as dead its record must be in the list too, before anything waits for a
+    // key: a game that ends at the tombstone or at the dumps would have lost it for good.
+    const bool saved_dead = write_savefile();
+    const entered_score score = enter_dead_score();
+    if (!saved_dead) message_show_flush("death save failed!");
     write_bone_file();
     show_tombstone();
     offer_death_dumps();
     term_blank_screen();
-    enter_and_show_score();
+    show_entered_score(score);
 }
 
+/// Play stops alive only by saving and quitting, which has saved the game already.
 void take_leave_of_living_character() {
-    autosave_in_progress = false;
-    save_game_and_report();
     show_line("Press Return (or Escape).", 0, 40);
     if (read_key() != key::escape) show_living_score();
 }

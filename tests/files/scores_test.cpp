@@ -78,7 +78,7 @@ TEST_F(Scores, LowEntryIsShownAfterTheTopFive) {
     player.max_level = 3;
     death_cause_text = "a wolf";
     type(" \033");
-    enter_and_show_score();
+    show_entered_score(enter_dead_score());
 
     EXPECT_THAT(screens_seen.at(0), HasSubstr("  5.      960  Tester the Florentian Warrior, Level 1\n"));
     EXPECT_THAT(screen_row(0), HasSubstr("(from position 11)"));
@@ -104,19 +104,19 @@ TEST_F(Scores, LivingEntryPushesTheOthersDownAndIsNotKept) {
 
 TEST_F(Scores, DebugCharacterAndMissingFileGiveNoEntry) {
     cheat_marks = debug_mode_mark;
-    enter_and_show_score();
+    show_entered_score(enter_dead_score());
     EXPECT_EQ(last_message(), "Score not registered for debug characters.");
     EXPECT_TRUE(records().empty());
 
     lib.remove("apex/scores.raw");
-    enter_and_show_score();
+    show_entered_score(enter_dead_score());
     EXPECT_EQ(last_message(), "Score file unavailable.");
 }
 
 TEST_F(Scores, DamagedFileHarmsNothing) {
     lib.write("apex/scores.raw", std::string(128, '9') + std::string(128, '\xFF') + "half a record");
     type(" ");
-    enter_and_show_score();
+    show_entered_score(enter_dead_score());
 
     EXPECT_THAT(screen_row(2), HasSubstr("  9999999999999999 the ? ?, Level 9999"));
     EXPECT_THAT(screen_row(10), StartsWith("  3.        0  Tester"));
@@ -162,7 +162,7 @@ TEST_F(Scores, AnEntryThatCannotBeWrittenLeavesTheListWholeAndSaysSo) {
             set_up(lib);
             type(" ");
             player.exp = 2000;
-            enter_and_show_score();
+            show_entered_score(enter_dead_score());
             return last_message() == "Score not registered: the score file could not be written." ? 0 : 1;
         });
         EXPECT_EQ(exit_status_of(game), 0) << what;

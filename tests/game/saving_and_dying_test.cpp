@@ -120,18 +120,21 @@ TEST_F(Game, AutosaveInsideAMonstersSpellMovesTheCasterUnharmed) {
     EXPECT_EQ(live_monster_count, 1);
 }
 
-TEST_F(Game, QuittingSavesAndShowsTheLivingScore) {
+TEST_F(Game, QuittingSavesOnceAndShowsTheLivingScore) {
     start_as_warrior();
     player.gold = 4321;
+    const int saves_before = save_count;
     press("\030");
     answer("Saving game... done.", "\r");
     answer("Killed by nobody (yet!) on the surface", " ");
     EXPECT_TRUE(game.has_quit());
     EXPECT_EQ(lib.read("apex/scores.raw"), "");
+    EXPECT_EQ(save_count, saves_before + 1);
 
     player.gold = 0;
     reopen_savefile();
     EXPECT_EQ(player.gold, 4321);
+    EXPECT_EQ(save_count, saves_before + 1);
 }
 
 TEST_F(Game, FailedSaveAndQuitGoesOnPlaying) {
@@ -164,6 +167,8 @@ TEST_F(Game, DeathLeavesTombstoneDumpBonesAndScore) {
     place_dummy({0, 1}, "B:HIT:HURT:50d50\nW:90:1:0:1");
     while (game.awaits_command()) press(",");
     answer("Dump the screen?", "n");
+    // A game that ends at the tombstone, or at any question after it, has the record in the list.
+    EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size);
 
     EXPECT_THAT(screen_row(6).substr(11), StartsWith("             Guido"));
     EXPECT_THAT(screen_row(8), HasSubstr("Camp Follower"));
@@ -174,6 +179,7 @@ TEST_F(Game, DeathLeavesTombstoneDumpBonesAndScore) {
     answer("Hit any key to see more", " ");
     answer("You are using:", " ");
     answer("You are carrying:", " ");
+    EXPECT_EQ(colour_at(2, 20), colour::yellow);
     answer("Guido the Dwarf", " ");
 
     EXPECT_TRUE(game.has_quit());
@@ -228,6 +234,12 @@ TEST_F(Game, WinnerRetiresRich) {
     for (auto text : {"Magnificent", "AU: 10000005", "Killed on Level 0", "by Ripe Old Age."}) {
         EXPECT_TRUE(shows(text)) << text;
     }
+    // The record is in at the tombstone, with the winner's purse.
+    const std::vector<score_entry> records = read_score_records(handle_open(score_file_path()));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].number(score_entry::gold), 10000005);
+    EXPECT_EQ(records[0].number(score_entry::depth), 0);
+    EXPECT_EQ(records[0].text(score_entry::cause), "Ripe Old Age");
     EXPECT_EQ(lib.read("bone/bone.001"), "");
 }
 

@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     show_class_top_scores(class_id::warrior, realm_id::none);
     show_living_score();
     // This one writes the character's own record into the file.
-    enter_and_show_score();
+    show_entered_score(enter_dead_score());
     return 0;
 }

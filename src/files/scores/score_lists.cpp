@@ -177,23 +177,37 @@ void show_hall_of_fame(const std::vector<score_entry>& records, int from, int to
     }
 }
 
-void enter_and_show_score() {
-    const file_handle file = open_score_file(file_access::read_write);
-    if (!file) return;
+entered_score enter_dead_score() {
+    entered_score entered;
+    const file_handle file = handle_open(score_file_path(), file_access::read_write);
+    entered.file_opened = static_cast<bool>(file);
+    if (!file) return entered;
 
-    if ((cheat_marks & marks_barring_score) != 0) {
+    entered.barred = (cheat_marks & marks_barring_score) != 0;
+    if (entered.barred) {
+        entered.records = read_score_records(file);
+        return entered;
+    }
+    entered.place = insert_score_record(dead_score_entry());
+    // The list now lies in another file of the same name.
+    entered.records = read_score_records(handle_open(score_file_path()));
+    return entered;
+}
+
+void show_entered_score(const entered_score& entered) {
+    if (!entered.file_opened) return message_show_flush(no_score_file);
+    if (entered.barred) {
         message_show_flush("Score not registered for debug characters.");
-        return show_hall_of_fame(read_score_records(file), 0, top_ten);
+        return show_hall_of_fame(entered.records, 0, top_ten);
     }
 
     std::optional<score_highlight> own;
-    if (const std::optional<int> place = insert_score_record(dead_score_entry())) {
-        own = {.place = *place};
+    if (entered.place) {
+        own = {.place = *entered.place};
     } else {
         message_show_flush(score_not_written);
     }
-    // The list now lies in another file of the same name.
-    show_scores_around(read_score_records(handle_open(score_file_path())), own);
+    show_scores_around(entered.records, own);
 }
 
 void show_living_score() {

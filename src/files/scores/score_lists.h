@@ -19,8 +19,20 @@ struct score_highlight {
 void show_hall_of_fame(const std::vector<score_entry>& records, int from, int to,
                        const std::optional<score_highlight>& highlight = std::nullopt);
 
-/// Enters the dead character, unless it was a debug character, and shows the scores around its own.
-void enter_and_show_score();
+/// What became of the dead character's record, kept for the list that the player sees last.
+struct entered_score {
+    bool file_opened = false;
+    bool barred = false;  ///< A debug character, which is not entered.
+    std::optional<int> place;
+    std::vector<score_entry> records;  ///< The list as it stood once the record was in, or was refused.
+};
+
+/// Enters the dead character, unless it was a debug character. It shows nothing and waits for no key, so
+/// that a game that ends at any later question has its record in the list.
+entered_score enter_dead_score();
+
+/// Tells what `enter_dead_score` did and shows the scores around the character's own.
+void show_entered_score(const entered_score& entered);
 
 /// Shows where the living character would stand.
 void show_living_score();
