@@ -1,7 +1,7 @@
 #include "base/text_stream.h"
 
 #include "base/file_handle.h"
-#include "base/paths.h"
+#include "base/text/strings.h"
 
 namespace duskmoor {
 namespace {

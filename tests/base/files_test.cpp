@@ -71,14 +71,14 @@ TEST(Files, WhatCannotBeReadAsAFileIsRefusedWithoutAWait) {
     for (const odd_file kind : odd_files) {
         const odd_file_at odd(kind, path);
         for (const auto& [opener, opens] : openers) {
-            EXPECT_THAT(result_in_time([&] { return opens(path) ? 1 : 0; }), Optional(0))
+            EXPECT_THAT(holds_in_time([&] { return !opens(path); }), Optional(true))
                 << opener << ", " << name_of(kind);
         }
     }
 
     // Nor does a write wait for something to read the pipe.
     const odd_file_at pipe(odd_file::pipe, path);
-    EXPECT_THAT(result_in_time([&] { return stream_open(path, stream_mode::write) ? 1 : 0; }), Optional(0));
+    EXPECT_THAT(holds_in_time([&] { return !stream_open(path, stream_mode::write); }), Optional(true));
     EXPECT_EQ(path_flush_directory(path), call_result::ok);
 }
 

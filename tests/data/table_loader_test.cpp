@@ -93,7 +93,7 @@ TEST_F(TableLoader, PipeInPlaceOfTheDefinitionsCannotBeOpened) {
         }
         return false;
     };
-    EXPECT_THAT(result_in_time(load), testing::Optional(1));
+    EXPECT_THAT(holds_in_time(load), testing::Optional(true));
 }
 
 TEST_F(TableLoader, CacheThatCannotBeReplacedIsNotUsed) {

@@ -178,7 +178,7 @@ TEST_F(PrefFile, WhatCannotBeReadAsAFileIsAsIfMissing) {
             return load("%:odd.prf\nA:after\n") == call_result::ok && macro_action_buffer == "after" &&
                    load_pref_file("odd.prf") == call_result::bad_argument && messages().empty();
         };
-        EXPECT_THAT(result_in_time(read), Optional(1)) << name_of(kind);
+        EXPECT_THAT(holds_in_time(read), Optional(true)) << name_of(kind);
     }
 }
 

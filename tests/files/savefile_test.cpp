@@ -300,7 +300,7 @@ TEST_F(Savefile, WhatCannotBeReadAsAFileCannotBeOpened) {
                    messages() ==
                        std::vector<std::string>{"Error (Cannot open savefile) reading 0.0.0 savefile."};
         };
-        EXPECT_THAT(result_in_time(open), Optional(1)) << name_of(kind);
+        EXPECT_THAT(holds_in_time(open), Optional(true)) << name_of(kind);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/checked_array.h"
+
 namespace duskmoor {
 
 namespace fs = std::filesystem;
@@ -60,10 +62,13 @@ odd_file_at::~odd_file_at() {
     if (terminal_ >= 0) ::close(terminal_);
 }
 
-std::optional<int> result_in_time(const std::function<int()>& work, std::chrono::milliseconds deadline) {
+std::optional<bool> holds_in_time(const std::function<bool()>& work, std::chrono::milliseconds deadline) {
+    // Codes that nothing the work calls would end the process with.
+    constexpr int held = 101;
+    constexpr int failed = 102;
     const pid_t child = ::fork();
     if (child < 0) return std::nullopt;
-    if (child == 0) ::_exit(work());
+    if (child == 0) ::_exit(work() ? held : failed);
 
     const auto end = std::chrono::steady_clock::now() + deadline;
     int status = 0;
@@ -75,8 +80,8 @@ std::optional<int> result_in_time(const std::function<int()>& work, std::chrono:
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!WIFEXITED(status)) return std::nullopt;
-    return WEXITSTATUS(status);
+    if (!WIFEXITED(status) || !is_one_of(WEXITSTATUS(status), held, failed)) return std::nullopt;
+    return WEXITSTATUS(status) == held;
 }
 
 }  // namespace duskmoor

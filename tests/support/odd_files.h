@@ -39,10 +39,10 @@ private:
 /// Long enough for any read that does not wait, under the sanitizers on a busy machine.
 inline constexpr std::chrono::seconds read_deadline{10};
 
-/// Runs `work` in a child process, which is killed when it has not ended by the deadline: a read that
-/// waits, or never ends, fails its test rather than holding it up. What the work changes stays in the
-/// child; what it returns comes back, or nothing when it did not end by itself.
-std::optional<int> result_in_time(const std::function<int()>& work,
+/// Whether `work` holds, run in a child process, which is killed when it has not ended by the deadline:
+/// a read that waits, or never ends, fails its test rather than holding it up. What the work changes
+/// stays in the child. Nothing comes back when the child did not end with an answer.
+std::optional<bool> holds_in_time(const std::function<bool()>& work,
                                   std::chrono::milliseconds deadline = read_deadline);
 
 }  // namespace duskmoor

@@ -99,7 +99,7 @@ TEST_F(TextBrowser, CopyOntoAPipeAsksAndFailsWithoutAWait) {
             prompts_seen, [](const std::string& row) { return row.starts_with("Replace existing file"); });
         return asked && messages() == std::vector<std::string>{"Failed to open file."};
     };
-    EXPECT_THAT(result_in_time(copy), testing::Optional(1));
+    EXPECT_THAT(holds_in_time(copy), testing::Optional(true));
 }
 
 }  // namespace
