@@ -14,10 +14,24 @@ namespace {
 
 constexpr std::size_t transfer_chunk = 16384;
 
+/// Opens a path without waiting: a named pipe would hold the game in open() until something wrote
+/// to it, or read from it. The descriptor then blocks as any other does.
 file_handle open_path(std::string_view path, int flags, int permissions) {
     const auto expanded = path_expand(path);
     if (!expanded) return {};
-    return file_handle(::open(expanded->c_str(), flags | O_CLOEXEC, permissions));
+    file_handle file(::open(expanded->c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions));
+    if (file) ::fcntl(file.descriptor(), F_SETFL, ::fcntl(file.descriptor(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+/// A pipe, a device or a folder where a file belongs cannot be read as one: its reads would wait, or
+/// never end, or fail.
+file_handle only_if_ordinary(file_handle file) {
+    struct stat status {};
+    if (!file || (::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode))) return file;
+    handle_close(file);
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return {};
 }
 
 int open_flags(file_access access) {
@@ -48,7 +62,13 @@ file_handle& file_handle::operator=(file_handle&& other) noexcept {
 file_handle::~file_handle() { handle_close(*this); }
 
 file_handle handle_open(std::string_view path, file_access access) {
-    return open_path(path, open_flags(access), 0);
+    return only_if_ordinary(open_path(path, open_flags(access), 0));
+}
+
+file_handle handle_open_folder(std::string_view path) { return open_path(path, O_RDONLY | O_DIRECTORY, 0); }
+
+file_handle handle_open_to_write(std::string_view path, bool append) {
+    return open_path(path, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), text_file_permissions);
 }
 
 file_handle handle_create(std::string_view path, int permissions) {
@@ -86,7 +106,7 @@ call_result handle_op_stub(const file_handle& file) {
 std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path) {
     const file_handle file = handle_open(path);
     struct stat status {};
-    if (!file || ::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || ::fstat(file.descriptor(), &status) != 0) return std::nullopt;
 
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
     if (!succeeded(handle_read(file, bytes))) return std::nullopt;

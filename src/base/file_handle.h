@@ -37,8 +37,17 @@ enum class file_access { read, write, read_write };
 /// The owner may write the file and anyone may read it.
 inline constexpr int ordinary_permissions = 0644;
 
-/// Opens a file that exists.
+/// As the user's umask allows, anyone may read and write a text file that the game makes.
+inline constexpr int text_file_permissions = 0666;
+
+/// Opens an ordinary file that exists; a pipe, a device or a folder is refused without a wait.
 [[nodiscard]] file_handle handle_open(std::string_view path, file_access access = file_access::read);
+
+/// Opens a folder, to wait on its entries.
+[[nodiscard]] file_handle handle_open_folder(std::string_view path);
+
+/// Opens a file to write to, made when there is none, emptied first unless `append`.
+[[nodiscard]] file_handle handle_open_to_write(std::string_view path, bool append);
 
 /// Creates a file for writing; fails when it exists.
 [[nodiscard]] file_handle handle_create(std::string_view path, int permissions = ordinary_permissions);

@@ -58,7 +58,7 @@ call_result path_link_or_copy(std::string_view from, std::string_view to) {
 }
 
 call_result path_flush_directory(std::string_view file) {
-    return handle_flush(handle_open((std::filesystem::path(file).parent_path() / ".").string()));
+    return handle_flush(handle_open_folder((std::filesystem::path(file).parent_path() / ".").string()));
 }
 
 call_result path_rename(std::string_view from, std::string_view to) {

@@ -1,6 +1,7 @@
 #include "base/text_stream.h"
 
-#include "base/paths.h"
+#include "base/file_handle.h"
+#include "base/text/strings.h"
 
 namespace duskmoor {
 namespace {
@@ -12,11 +13,18 @@ const char* mode_letters(stream_mode mode) {
     return mode == stream_mode::write ? "w" : "a";
 }
 
+file_handle open_for(std::string_view path, stream_mode mode) {
+    if (mode == stream_mode::read) return handle_open(path);
+    return handle_open_to_write(path, mode == stream_mode::append);
+}
+
 }  // namespace
 
 text_stream stream_open(std::string_view path, stream_mode mode) {
-    const auto expanded = path_expand(path);
-    return text_stream(expanded ? std::fopen(expanded->c_str(), mode_letters(mode)) : nullptr);
+    file_handle file = open_for(path, mode);
+    text_stream stream(file ? ::fdopen(file.descriptor(), mode_letters(mode)) : nullptr);
+    if (stream) file.release();
+    return stream;
 }
 
 text_stream stream_from_text(std::string_view text) {

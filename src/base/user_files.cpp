@@ -1,6 +1,6 @@
 #include "base/user_files.h"
 
-#include "base/file_handle.h"
+#include "base/paths.h"
 #include "base/prompts.h"
 
 namespace duskmoor {
@@ -13,8 +13,7 @@ text_stream open_user_file(std::string_view path, stream_mode mode) {
 }
 
 bool may_replace_file(std::string_view path) {
-    const bool exists = static_cast<bool>(handle_open(path));
-    return !exists || ask_yes_no(format_text("Replace existing file %s? ", path));
+    return !path_exists(path) || ask_yes_no(format_text("Replace existing file %s? ", path));
 }
 
 }  // namespace duskmoor

@@ -35,12 +35,15 @@ std::vector<std::string> files_being_read;
 /// few short files that each include the next many times would still make hours of work.
 enum class read_state {
     going,
-    full,     ///< An include was refused, as the read has opened its fill of files.
+    full,     ///< An include was refused, as the read has tried its fill of files.
     stopped,  ///< The file with that include said so; each file around it stops too.
 };
 
 read_state this_read = read_state::going;
-int files_opened_in_read = 0;
+
+/// Every file that the read has tried to open, found or not: a file of includes of missing files
+/// costs as much as one of files that are there.
+int files_tried_in_read = 0;
 
 /// Keeps a file on that list for as long as it is read.
 class reading_file {
@@ -188,23 +191,28 @@ std::string head_of(std::string_view line) {
            split_pref_fields(argument_of(line), directive->field_count).front();
 }
 
+/// Counts a file that the read tries to open; false, and the read is full, once it has tried its fill.
+/// A file that is read by itself starts a read.
+bool count_file_tried() {
+    if (files_being_read.empty()) {
+        this_read = read_state::going;
+        files_tried_in_read = 0;
+    }
+    if (files_tried_in_read >= most_pref_files_in_one_read) this_read = read_state::full;
+    ++files_tried_in_read;
+    return this_read == read_state::going;
+}
+
+call_result read_pref_file(std::string_view name);
+
+/// `refused` for an include that would go too deep, or come back inside a file that is being read:
+/// each further line that included it would multiply the work, until a short file took hours.
 call_result include_file(std::string_view name) {
+    if (!count_file_tried()) return call_result::not_done;
     const std::optional<std::string> path = path_join_inside(pref_dir, name);
     if (!path) return call_result::bad_argument;
-    // A file that comes back inside itself is skipped: each further line that included it would
-    // multiply the work, until a short file took hours.
-    if (files_being_read.size() > deepest_include || is_being_read(*path)) return call_result::ok;
-    return load_pref_file(name);
-}
-
-void begin_read() {
-    this_read = read_state::going;
-    files_opened_in_read = 0;
-}
-
-/// Whether the read that a file belongs to may open it.
-bool read_has_room_for_a_file() {
-    return this_read == read_state::going && files_opened_in_read < most_pref_files_in_one_read;
+    if (files_being_read.size() > deepest_include || is_being_read(*path)) return call_result::refused;
+    return read_pref_file(name);
 }
 
 void report_bad_line(std::string_view name, int line_number, std::string_view line) {
@@ -240,16 +248,15 @@ call_result apply_pref_line(std::string_view line) {
 }
 
 call_result load_pref_file(std::string_view name) {
-    // A file that is read by itself starts a read; the include that finds its read full reports it.
-    if (files_being_read.empty()) begin_read();
-    if (!read_has_room_for_a_file()) {
-        if (this_read == read_state::going) this_read = read_state::full;
-        return call_result::not_done;
-    }
+    return count_file_tried() ? read_pref_file(name) : call_result::not_done;
+}
+
+namespace {
+
+call_result read_pref_file(std::string_view name) {
     const std::string path = path_join(pref_dir, name);
     const text_stream file = stream_open(path);
     if (!file) return call_result::bad_argument;
-    ++files_opened_in_read;
     const reading_file reading(normal_path(path));
 
     bool pref_skipping = false;
@@ -261,12 +268,13 @@ call_result load_pref_file(std::string_view name) {
         } else if (pref_skipping || is_remark(text)) {
             continue;
         } else if (text.starts_with('%')) {
-            include_file(argument_of(text));
-            if (this_read == read_state::full) {
-                report_bad_line(name, line_number, text);
-                this_read = read_state::stopped;
-            }
+            const call_result included = include_file(argument_of(text));
             if (this_read == read_state::stopped) return call_result::not_done;
+            if (this_read == read_state::full || included == call_result::refused) {
+                report_bad_line(name, line_number, text);
+                if (this_read == read_state::full) this_read = read_state::stopped;
+                return call_result::not_done;
+            }
         } else if (line->was_cut || !succeeded(apply_pref_line(text))) {
             report_bad_line(name, line_number, text);
             return call_result::not_done;
@@ -274,5 +282,7 @@ call_result load_pref_file(std::string_view name) {
     }
     return call_result::ok;
 }
+
+}  // namespace
 
 }  // namespace duskmoor

@@ -12,7 +12,8 @@
 
 namespace duskmoor {
 
-/// The most files that one read opens, with all that it includes; the include past them stops it.
+/// The most files that one read tries to open, found or not, with all that it includes; the include
+/// past them stops it.
 inline constexpr int most_pref_files_in_one_read = 256;
 
 /// Applies one directive. A bad one gives `not_done` and changes nothing; an include gives the

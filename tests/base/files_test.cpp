@@ -7,6 +7,7 @@
 #include "base/file_lock.h"
 #include "base/paths.h"
 #include "base/text_stream.h"
+#include "support/odd_files.h"
 
 namespace duskmoor {
 namespace {
@@ -55,6 +56,30 @@ TEST(Files, BinaryFileReadsBackWhatWasWritten) {
     EXPECT_EQ(handle_seek(handle, 1), call_result::ok);
     EXPECT_EQ(handle_read(handle, bytes), call_result::not_done);
     EXPECT_EQ(handle_read(file_handle(), bytes), call_result::bad_argument);
+}
+
+TEST(Files, WhatCannotBeReadAsAFileIsRefusedWithoutAWait) {
+    const temporary_file file;
+    const std::string path = file.path() + ".odd";
+    const std::pair<std::string_view, bool (*)(const std::string&)> openers[] = {
+        {"text", [](const std::string& at) { return static_cast<bool>(stream_open(at)); }},
+        {"binary", [](const std::string& at) { return static_cast<bool>(handle_open(at)); }},
+        {"to change",
+         [](const std::string& at) { return static_cast<bool>(handle_open(at, file_access::read_write)); }},
+        {"whole", [](const std::string& at) { return read_whole_file(at).has_value(); }},
+    };
+    for (const odd_file kind : odd_files) {
+        const odd_file_at odd(kind, path);
+        for (const auto& [opener, opens] : openers) {
+            EXPECT_THAT(holds_in_time([&] { return !opens(path); }), Optional(true))
+                << opener << ", " << name_of(kind);
+        }
+    }
+
+    // Nor does a write wait for something to read the pipe.
+    const odd_file_at pipe(odd_file::pipe, path);
+    EXPECT_THAT(holds_in_time([&] { return !stream_open(path, stream_mode::write); }), Optional(true));
+    EXPECT_EQ(path_flush_directory(path), call_result::ok);
 }
 
 TEST(Files, FailuresAreReported) {

@@ -7,6 +7,7 @@
 #include "base/scoped_value.h"
 #include "data/object_kind.h"
 #include "headless/temporary_lib.h"
+#include "support/odd_files.h"
 #include "support/terminal_fixture.h"
 
 namespace duskmoor {
@@ -79,6 +80,20 @@ TEST_F(TableLoader, MissingFileOrUnwritableCacheIsFatal) {
     EXPECT_EXIT(load_artefact_table(), ExitedWithCode(1), "Cannot open 'a_info.raw' file.");
     lib.remove("edit/k_info.txt");
     EXPECT_EXIT(load_kind_table(), ExitedWithCode(1), "Cannot open 'k_info.txt' file.");
+}
+
+TEST_F(TableLoader, PipeInPlaceOfTheDefinitionsCannotBeOpened) {
+    const odd_file_at pipe(odd_file::pipe, lib.path("edit/k_info.txt"));
+    const auto load = [] {
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        try {
+            load_kind_table();
+        } catch (const std::string& text) {
+            return text == "Cannot open 'k_info.txt' file.";
+        }
+        return false;
+    };
+    EXPECT_THAT(holds_in_time(load), testing::Optional(true));
 }
 
 TEST_F(TableLoader, CacheThatCannotBeReplacedIsNotUsed) {

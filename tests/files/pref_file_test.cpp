@@ -1,5 +1,7 @@
 #include "files/pref_file.h"
 
+#include <chrono>
+
 #include "base/input/keymaps.h"
 #include "base/input/macros.h"
 #include "base/message_log.h"
@@ -13,12 +15,14 @@
 #include "headless/temporary_lib.h"
 #include "objects/glyphs.h"
 #include "player/player.h"
+#include "support/odd_files.h"
 #include "support/terminal_fixture.h"
 
 namespace duskmoor {
 namespace {
 
 using testing::ElementsAre;
+using testing::Optional;
 
 std::string value_of(std::string_view expression) { return evaluate_pref_condition(expression).text; }
 
@@ -123,22 +127,62 @@ TEST_F(PrefFile, ConditionsReplaceEachOtherAndStayInTheirFile) {
 
 TEST_F(PrefFile, IncludesNeitherLoopNorLeaveTheDirectory) {
     lib.write("user/outside.prf", "A:outside\n");
-    EXPECT_EQ(load("A:inside\n%:test.prf\n%:../user/outside.prf\n"), call_result::ok);
+    EXPECT_EQ(load("A:inside\n%:../user/outside.prf\n%:test.prf\n"), call_result::not_done);
     EXPECT_EQ(apply_pref_line("%:" + lib.path("user/outside.prf")), call_result::bad_argument);
     EXPECT_EQ(macro_action_buffer, "inside");
 }
 
-TEST_F(PrefFile, FileIsNotReadAgainInsideItself) {
-    // Otherwise each of the two includes would read the other file again, down to the deepest
-    // include, and the bad line would be reported over and over.
-    lib.write("pref/inner.prf", "%:test.prf\nZ:bad\n");
-    EXPECT_EQ(load("%:inner.prf\n%:./inner.prf\n"), call_result::ok);
-    const std::string bad_line[] = {"Error 1 in line 1 of file 'inner.prf'.", "Parsing 'Z:bad'"};
-    EXPECT_THAT(messages(), ElementsAre(bad_line[0], bad_line[1], "Error 1 in line 1 of file './inner.prf'.",
-                                        bad_line[1]));
+TEST_F(PrefFile, IncludeThatWouldComeBackOrGoTooDeepIsReported) {
+    // Each stops the file that has it, as a bad line does, and the file around that goes on.
+    lib.write("pref/inner.prf", "%:test.prf\nA:inner\n");
+    EXPECT_EQ(load("%:inner.prf\n%:./inner.prf\nA:outer\n"), call_result::ok);
+    EXPECT_EQ(macro_action_buffer, "outer");
+    EXPECT_EQ(load("A:before\n%:test.prf\nA:after\n"), call_result::not_done);
+    EXPECT_EQ(macro_action_buffer, "before");
+    for (int depth = 1; depth <= 12; ++depth) {
+        const std::string name = "deep" + std::to_string(depth);
+        lib.write("pref/" + name + ".prf", "%:deep" + std::to_string(depth + 1) + ".prf\nA:" + name + "\n");
+    }
+    EXPECT_EQ(load("%:deep1.prf\n"), call_result::ok);
+    EXPECT_EQ(macro_action_buffer, "deep1");
+
+    // Nine files are being read when the ninth asks for a tenth.
+    EXPECT_THAT(messages(), ElementsAre("Error 1 in line 0 of file 'inner.prf'.", "Parsing '%:test.prf'",
+                                        "Error 1 in line 0 of file './inner.prf'.", "Parsing '%:test.prf'",
+                                        "Error 1 in line 1 of file 'test.prf'.", "Parsing '%:test.prf'",
+                                        "Error 1 in line 0 of file 'deep8.prf'.", "Parsing '%:deep9.prf'"));
 }
 
-TEST_F(PrefFile, ReadStopsOnceItHasOpenedItsFillOfFiles) {
+TEST_F(PrefFile, EveryIncludeTriedCountsTowardTheFill) {
+    // Were missing files free, this would try 25 million of them.
+    std::string absent_files;
+    for (int line = 0; line < 100'000; ++line) absent_files += "%:absent.prf\n";
+    lib.write("pref/many.prf", absent_files);
+    std::string text;
+    for (int line = 0; line < most_pref_files_in_one_read; ++line) text += "%:many.prf\n";
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(load(text + "A:after\n"), call_result::not_done);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, read_deadline);
+    // That file was the first tried, and the one it includes the second.
+    const std::string where =
+        "line " + std::to_string(most_pref_files_in_one_read - 2) + " of file 'many.prf'";
+    EXPECT_THAT(messages(), ElementsAre("Error 1 in " + where + ".", "Parsing '%:absent.prf'"));
+    EXPECT_NE(macro_action_buffer, "after");
+}
+
+TEST_F(PrefFile, WhatCannotBeReadAsAFileIsAsIfMissing) {
+    for (const odd_file kind : odd_files) {
+        const odd_file_at odd(kind, lib.path("pref/odd.prf"));
+        const auto read = [this] {
+            return load("%:odd.prf\nA:after\n") == call_result::ok && macro_action_buffer == "after" &&
+                   load_pref_file("odd.prf") == call_result::bad_argument && messages().empty();
+        };
+        EXPECT_THAT(holds_in_time(read), Optional(true)) << name_of(kind);
+    }
+}
+
+TEST_F(PrefFile, ReadStopsOnceItHasTriedItsFillOfFiles) {
     // Each fan file but the last includes the next eight times: 1170 files in all, were nothing to stop
     // the read. Each also includes the tally first, whose bad line tells that it was opened.
     lib.write("pref/tally.prf", "Z:opened\n");

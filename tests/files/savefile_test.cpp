@@ -24,6 +24,7 @@
 #include "objects/stores/store.h"
 #include "player/spells_known.h"
 #include "support/objects_fixture.h"
+#include "support/odd_files.h"
 #include "world/activity.h"
 #include "world/game_state.h"
 #include "world/level_change.h"
@@ -36,6 +37,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 
 constexpr std::string_view cannot_parse = "Error (Cannot parse savefile) reading 0.8.6 savefile.";
 constexpr kind_key mail{object_type::hard_armour, 1};
@@ -307,6 +309,18 @@ TEST_F(Savefile, LoadSaysWhatIsWrongAndLeavesTheFile) {
                                         "Error (Cannot read savefile) reading 0.0.0 savefile.",
                                         "Error (Broken savefile) reading 0.8.6 savefile.",
                                         "Converted a 0.8.5 savefile."));
+}
+
+TEST_F(Savefile, WhatCannotBeReadAsAFileCannotBeOpened) {
+    for (const odd_file kind : odd_files) {
+        const odd_file_at odd(kind, savefile_path);
+        const auto open = [] {
+            return !load_character_from_savefile() &&
+                   messages() ==
+                       std::vector<std::string>{"Error (Cannot open savefile) reading 0.0.0 savefile."};
+        };
+        EXPECT_THAT(holds_in_time(open), Optional(true)) << name_of(kind);
+    }
 }
 
 TEST_F(Savefile, FullDiskIsReportedAndHarmsNothing) {

@@ -10,6 +10,7 @@
 #include "frontend/win/program_files.h"
 #include "game/game_start.h"
 #include "headless/staged_lib.h"
+#include "support/odd_files.h"
 
 namespace duskmoor {
 namespace {
@@ -153,6 +154,17 @@ TEST_F(FrontEnd, MissingSavefileIsFatalButTheSettingsAreKept) {
     EXPECT_EQ(screen.boxes.at(0).title, "Error");
     EXPECT_THAT(take_boxes(), ElementsAre("Cannot find required file:\n" + missing));
     EXPECT_THAT(ini_text(), HasSubstr("[Term-7]"));
+
+    // So is whatever stands in a savefile's place and cannot be read as one.
+    for (const odd_file kind : odd_files) {
+        const odd_file_at odd(kind, missing);
+        const auto run = [&] {
+            start();
+            return exit_status_of([&] { front_end_run(missing); }) == 1 &&
+                   take_boxes() == std::vector<std::string>{"Cannot find required file:\n" + missing};
+        };
+        EXPECT_THAT(holds_in_time(run), testing::Optional(true)) << name_of(kind);
+    }
 }
 
 TEST_F(FrontEnd, IniFileIsReplacedWholeOrNotAtAll) {

@@ -6,6 +6,7 @@
 #include "frontend/win/file_menu.h"
 #include "frontend/win/host.h"
 #include "frontend/win/program_files.h"
+#include "support/odd_files.h"
 
 namespace duskmoor {
 namespace {
@@ -139,8 +140,13 @@ TEST_F(FrontEnd, PriorityAndHelp) {
     EXPECT_THAT(screen.documents, ElementsAre(help_file));
     lib.remove("xtra/help/orvalis.hlp");
     choose(menu_id::help_contents);
-    EXPECT_THAT(take_boxes(),
-                ElementsAre("Cannot find help file: " + help_file, "Use the online help files instead."));
+    // Nor is a pipe in its place, which the viewer would wait on.
+    const odd_file_at pipe(odd_file::pipe, help_file);
+    choose(menu_id::help_contents);
+    const std::string missing[] = {"Cannot find help file: " + help_file,
+                                   "Use the online help files instead."};
+    EXPECT_THAT(take_boxes(), ElementsAre(missing[0], missing[1], missing[0], missing[1]));
+    EXPECT_THAT(screen.documents, ElementsAre(help_file));
 }
 
 }  // namespace

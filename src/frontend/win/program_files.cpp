@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 bool path_is_file(std::string_view path) {
     std::error_code ignored;
     const fs::file_status status = fs::status(path, ignored);
-    return fs::exists(status) && !fs::is_directory(status);
+    return fs::is_regular_file(status);
 }
 
 void require_file(std::string_view path) {

@@ -15,7 +15,7 @@ inline std::string xtra_help_dir;
 /// The font of every window until the player picks another, and whenever that one fails.
 inline constexpr std::string_view default_font_file = "8X13.FON";
 
-/// Whether the path exists and is not a directory.
+/// Whether the path names an ordinary file: no folder, pipe or device, which cannot be read as one.
 bool path_is_file(std::string_view path);
 
 /// End the program unless the path names such a thing.

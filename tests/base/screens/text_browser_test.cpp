@@ -4,6 +4,7 @@
 #include "base/options.h"
 #include "base/terminal/text_output.h"
 #include "headless/temporary_lib.h"
+#include "support/odd_files.h"
 #include "support/terminal_fixture.h"
 
 namespace duskmoor {
@@ -86,6 +87,19 @@ TEST_F(TextBrowser, CopyAsksBeforeItReplacesAFile) {
     type("Fcopy.txt\ry\033");
     show_text_file_with_caption(lib.path("pref/list.txt"), "Sinners");
     EXPECT_EQ(lib.read("pref/copy.txt"), "Virgil: Sinners\n\n\n" + std::string(79, 'x') + "\nlast\n");
+}
+
+TEST_F(TextBrowser, CopyOntoAPipeAsksAndFailsWithoutAWait) {
+    lib.write("pref/list.txt", "line\n");
+    const odd_file_at pipe(odd_file::pipe, lib.path("pref/copy.txt"));
+    const auto copy = [this] {
+        type("Fcopy.txt\ry\033");
+        show_text_file_with_caption(lib.path("pref/list.txt"), "Sinners");
+        const bool asked = std::ranges::any_of(
+            prompts_seen, [](const std::string& row) { return row.starts_with("Replace existing file"); });
+        return asked && messages() == std::vector<std::string>{"Failed to open file."};
+    };
+    EXPECT_THAT(holds_in_time(copy), testing::Optional(true));
 }
 
 }  // namespace

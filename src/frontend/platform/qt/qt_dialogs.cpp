@@ -10,7 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
 
+#include "base/file_handle.h"
 #include "frontend/platform/qt/qt_window.h"
 
 namespace duskmoor {
@@ -70,18 +73,22 @@ std::optional<std::string> run_file_dialog(const file_question& question) {
 
 // Few desktops have a program for the extension of our help file, and none says so reliably.
 void show_document(const std::string& path, desktop_window* owner) {
-    QFile file(file_name_of(path));
-    const bool readable = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    // The game's own opener, as the toolkit's would wait on a pipe in the file's place.
+    const file_handle opened = handle_open(path);
+    const int failure = errno;
+    QFile file;
+    const bool readable = opened && file.open(opened.descriptor(), QIODevice::ReadOnly | QIODevice::Text);
 
     auto* const viewer = new QDialog(widget_of(owner));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowTitle(QFileInfo(file).fileName());
+    viewer->setWindowTitle(QFileInfo(file_name_of(path)).fileName());
 
     auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::reject);
 
     auto* const layout = new QVBoxLayout(viewer);
-    layout->addWidget(make_page(readable ? QString::fromUtf8(file.readAll()) : file.errorString()));
+    layout->addWidget(make_page(readable ? QString::fromUtf8(file.readAll())
+                                         : QString::fromLocal8Bit(std::strerror(failure))));
     layout->addWidget(buttons);
     viewer->show();
 }
