@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "base/program_state.h"
 #include "base/terminal/text_output.h"
+#include "base/termination_signals.h"
 #include "frontend/win/colours.h"
 #include "frontend/win/file_menu.h"
 #include "frontend/win/fonts.h"
@@ -23,10 +24,11 @@
 namespace duskmoor {
 namespace {
 
-/// Whoever started the program from a shell or a script gets to read the text too.
+/// Whoever started the program from a shell or a script gets to read the text too. A program that a
+/// signal has asked to end waits for nobody.
 void report(const message_box& box) {
     error_print_plainly(box.text);
-    host->show_box(box);
+    if (!termination_requested()) host->show_box(box);
 }
 
 void warn(std::string_view text, desktop_window* owner) {
@@ -132,7 +134,8 @@ void front_end_run(std::string_view savefile) {
     if (!savefile.empty()) play_savefile(savefile);
     show_line("[Choose 'New' or 'Open' from the 'File' menu]", hint_row, hint_column);
     term_refresh();
-    while (true) host->pump_one_message(true);
+    while (!ending_for_signal()) host->pump_one_message(true);
+    quit_program();
 }
 
 void front_end_release() {

@@ -2,9 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QThread>
 #include <charconv>
 #include <clocale>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "base/exits.h"
+#include "base/termination_signals.h"
 #include "frontend/platform/process.h"
 #include "frontend/platform/qt/qt_dialogs.h"
 #include "frontend/platform/qt/qt_window.h"
@@ -106,6 +109,27 @@ void present_all_windows() {
     }
 }
 
+/// A box or a dialog that waits for the player gives way, as if cancelled, to a signal that asks the
+/// program to end; the game then saves at its wait for a key.
+void dismiss_dialogs() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* const dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+    }
+}
+
+/// Wakes the event loop, wherever it waits, when a signal asks the program to end.
+std::unique_ptr<QSocketNotifier> watch_for_termination() {
+    if (termination_wake_descriptor() < 0) return nullptr;
+    auto notifier = std::make_unique<QSocketNotifier>(termination_wake_descriptor(), QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [watcher = notifier.get()] {
+        // The pipe is never emptied; once is enough.
+        watcher->setEnabled(false);
+        dismiss_dialogs();
+    });
+    return notifier;
+}
+
 class qt_desktop final : public desktop {
 public:
     std::unique_ptr<desktop_window> create_window(const window_description& description) override {
@@ -132,11 +156,13 @@ public:
     }
 
     void show_box(const message_box& box) override {
+        if (termination_requested()) return;
         present_all_windows();
         run_message_box(box);
     }
 
     std::optional<std::string> ask_for_file(const file_question& question) override {
+        if (termination_requested()) return std::nullopt;
         return run_file_dialog(question);
     }
 
@@ -154,7 +180,10 @@ public:
     program_location locate_program() const override { return locate_own_program(); }
 
 private:
-    void shut_down(int) override { application_.reset(); }
+    void shut_down(int) override {
+        termination_watch_.reset();
+        application_.reset();
+    }
 
     void collect_events(bool wait) override {
         present_all_windows();
@@ -166,6 +195,7 @@ private:
     void stop_waiting() override { QAbstractEventDispatcher::instance()->wakeUp(); }
 
     std::unique_ptr<QApplication> application_ = start_toolkit();
+    std::unique_ptr<QSocketNotifier> termination_watch_ = watch_for_termination();
 };
 
 }  // namespace
