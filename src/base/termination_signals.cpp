@@ -84,6 +84,8 @@ termination_signal_catcher::~termination_signal_catcher() {
 
 bool termination_requested() { return signal_came != 0; }
 
+void request_termination() { signal_came = 1; }
+
 int termination_wake_descriptor() { return wake_read_end; }
 
 bool ending_for_signal() {

@@ -35,6 +35,9 @@ int termination_wake_descriptor();
 /// and then the wait must give up at once rather than wait.
 bool ending_for_signal();
 
+/// Asks the program to end as the signals do, for a loss that no signal tells of.
+void request_termination();
+
 /// Forgets a signal that has come, as a program that has just started.
 void forget_termination_request();
 

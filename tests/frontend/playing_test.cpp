@@ -138,5 +138,24 @@ TEST_F(Playing, SignalSavesAtTheNextWaitAndEndsWithoutABox) {
     EXPECT_TRUE(emergency_save_flag);
 }
 
+TEST_F(Playing, LostDisplaySavesAGameThatWaitsForAKey) {
+    then([this] { screen.on_display_lost(); });
+    EXPECT_EXIT(run(), testing::ExitedWithCode(1), "The connection to the display was lost.");
+    // Only the child process of the death test has taken the step.
+    screen.user_steps.clear();
+
+    then_begin_a_game();
+    then_type("d");
+    then([this] { screen.on_display_lost(); });
+    EXPECT_EXIT(run(), testing::ExitedWithCode(1), "panic save succeeded!");
+    // The child named the savefile after the character.
+    for (const auto& entry : std::filesystem::directory_iterator(save_dir)) {
+        if (entry.path().extension() != ".lck") savefile_path = entry.path().string();
+    }
+    ASSERT_TRUE(load_character_from_savefile());
+    EXPECT_TRUE(savefile_holds_character);
+    EXPECT_TRUE(emergency_save_flag);
+}
+
 }  // namespace
 }  // namespace duskmoor

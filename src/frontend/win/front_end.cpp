@@ -1,5 +1,6 @@
 #include "frontend/win/front_end.h"
 
+#include <cstdlib>
 #include <ranges>
 
 #include "base/exits.h"
@@ -59,6 +60,24 @@ void quit_hook_final(exit_text text) {
     end_program(exit_status_for(text));
 }
 
+/// Without a display nothing can be shown or shut down: the texts go to the standard error stream, and
+/// the process ends at once.
+void end_without_display(exit_text text) {
+    if (text && !text->starts_with('+') && !text->starts_with('-')) error_print_plainly(*text);
+    std::_Exit(exit_status_for(text));
+}
+
+/// A game that waits for a key is saved, as for a signal; in the middle of a command nothing can be.
+[[noreturn]] void answer_lost_display() {
+    error_print_hook = error_print_plainly;
+    quit_hook = core_hook = end_without_display;
+    if (game_waits_for_key) {
+        request_termination();
+        ending_for_signal();
+    }
+    quit_program("The connection to the display was lost.");
+}
+
 void install_exit_hooks(void (*on_error)(std::string_view), void (*on_quit)(exit_text)) {
     error_print_hook = on_error;
     quit_hook = on_quit;
@@ -112,6 +131,7 @@ void open_windows() {
 void front_end_start(desktop& screen) {
     host = &screen;
     host->set_icon(program_icon());
+    host->on_display_lost = answer_lost_display;
     install_exit_hooks(error_hook_early, quit_hook_early);
 
     program_name = find_program();

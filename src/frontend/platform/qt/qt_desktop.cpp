@@ -31,6 +31,30 @@ void report_start_trouble(QtMsgType severity, const QMessageLogContext&, const Q
     std::_Exit(EXIT_FAILURE);
 }
 
+/// Where the toolkit's own messages went before.
+QtMessageHandler toolkit_message_handler = nullptr;
+
+/// The desktop whose display is watched.
+desktop* watched_desktop = nullptr;
+
+/// The toolkit tells of a broken connection to the display only by this warning, and then ends the
+/// process at once.
+bool tells_of_lost_display(QtMsgType severity, const QString& text) {
+    return severity == QtWarningMsg && text.startsWith("The X11 connection broke");
+}
+
+void watch_messages_for_lost_display(QtMsgType severity, const QMessageLogContext& context,
+                                     const QString& text) {
+    static bool told = false;
+    if (!told && tells_of_lost_display(severity, text) && watched_desktop &&
+        watched_desktop->on_display_lost) {
+        told = true;
+        error_print_plainly(text.toStdString());
+        watched_desktop->on_display_lost();
+    }
+    if (toolkit_message_handler) toolkit_message_handler(severity, context, text);
+}
+
 /// A scale factor such as "1.5", rounded to a whole one; anything else as it is.
 std::string whole_factor(std::string_view factor) {
     double value = 0;
@@ -132,6 +156,11 @@ std::unique_ptr<QSocketNotifier> watch_for_termination() {
 
 class qt_desktop final : public desktop {
 public:
+    qt_desktop() {
+        watched_desktop = this;
+        toolkit_message_handler = qInstallMessageHandler(watch_messages_for_lost_display);
+    }
+
     std::unique_ptr<desktop_window> create_window(const window_description& description) override {
         return std::make_unique<qt_window>(*this, description);
     }
@@ -181,6 +210,8 @@ public:
 
 private:
     void shut_down(int) override {
+        qInstallMessageHandler(toolkit_message_handler);
+        watched_desktop = nullptr;
         termination_watch_.reset();
         application_.reset();
     }
