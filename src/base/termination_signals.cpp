@@ -88,6 +88,10 @@ void request_termination() { signal_came = 1; }
 
 int termination_wake_descriptor() { return wake_read_end; }
 
+void ignore_false_wake_up() {
+    if (!termination_requested()) drain_wake_pipe();
+}
+
 bool ending_for_signal() {
     if (!termination_requested()) return false;
     if (ending) return true;

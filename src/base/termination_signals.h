@@ -30,6 +30,10 @@ bool termination_requested();
 /// for it; -1 while no catcher lives.
 int termination_wake_descriptor();
 
+/// Empties the wake-up descriptor of bytes that no signal wrote, so that a wait that woke for them can
+/// wait again; after a signal it stays readable.
+void ignore_false_wake_up();
+
 /// Called by each wait for a key before it waits. Once a signal has asked the program to end, this
 /// runs `game_hooks.end_for_signal`, which does not return; it returns true only while that is under way,
 /// and then the wait must give up at once rather than wait.

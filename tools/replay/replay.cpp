@@ -52,6 +52,7 @@ void wait_for_input() {
     while (std::cin.rdbuf()->in_avail() == 0 && !termination_requested()) {
         if (::poll(sources.data(), sources.size(), -1) < 0 && errno != EINTR) return;
         if (sources[0].revents != 0) return;
+        ignore_false_wake_up();
     }
 }
 

@@ -147,7 +147,9 @@ std::unique_ptr<QSocketNotifier> watch_for_termination() {
     if (termination_wake_descriptor() < 0) return nullptr;
     auto notifier = std::make_unique<QSocketNotifier>(termination_wake_descriptor(), QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [watcher = notifier.get()] {
-        // The pipe is never emptied; once is enough.
+        ignore_false_wake_up();
+        if (!termination_requested()) return;
+        // The pipe is not emptied after a signal; once is enough.
         watcher->setEnabled(false);
         dismiss_dialogs();
     });
