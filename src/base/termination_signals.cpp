@@ -11,7 +11,7 @@
 namespace duskmoor {
 namespace {
 
-constexpr std::array<int, 2> termination_signals = {SIGTERM, SIGHUP};
+constexpr std::array<int, termination_signal_count> termination_signals = {SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t signal_came = 0;
 

@@ -9,6 +9,9 @@
 
 namespace duskmoor {
 
+/// SIGTERM and SIGHUP.
+inline constexpr int termination_signal_count = 2;
+
 /// While it lives, SIGTERM and SIGHUP only note that the program is asked to end; then it puts back
 /// what the signals did before.
 class [[nodiscard]] termination_signal_catcher {
@@ -20,7 +23,7 @@ public:
     termination_signal_catcher& operator=(const termination_signal_catcher&) = delete;
 
 private:
-    std::array<struct sigaction, 2> previous_{};
+    std::array<struct sigaction, termination_signal_count> previous_{};
 };
 
 /// Whether a signal has asked the program to end.
