@@ -13,8 +13,6 @@
 namespace duskmoor {
 namespace {
 
-using testing::HasSubstr;
-
 class Signalled : public Game {
 protected:
     /// Sends the signals to this process, and lets the waiting game answer them.
@@ -45,17 +43,17 @@ protected:
 
 TEST_F(Signalled, EachWaitOfPlaySavesTheCharacterOnceAndQuits) {
     struct wait_row {
-        std::string_view wait;
         std::string_view keys;
+        std::string_view wait;  ///< What the screen shows.
         std::initializer_list<int> signal_numbers;
     };
     const wait_row rows[] = {
-        {"the map", "", {SIGTERM}},
-        {"a question inside a command", "d", {SIGHUP}},
-        {"the command menu", "\r", {SIGTERM, SIGHUP, SIGTERM}},
-        {"a store", "_", {SIGHUP, SIGHUP}},
+        {"", "Cur HP", {SIGTERM}},
+        {"d", "Drop which item?", {SIGHUP}},
+        {"?", "Magic/Special", {SIGTERM, SIGHUP, SIGTERM}},
+        {"_", "General Store", {SIGHUP, SIGHUP}},
     };
-    for (const auto& [wait, keys, signal_numbers] : rows) {
+    for (const auto& [keys, wait, signal_numbers] : rows) {
         start_as_warrior();
         play("\023");
         const int saves_before = save_count;
@@ -63,7 +61,7 @@ TEST_F(Signalled, EachWaitOfPlaySavesTheCharacterOnceAndQuits) {
         set_player_position(store_list[store_kind::general].entrance);
         settle();
         press(keys);
-        ASSERT_FALSE(game.has_quit()) << wait;
+        ASSERT_TRUE(shows(wait)) << wait << "\n" << screen_text();
 
         signal_and_wake(signal_numbers);
         EXPECT_TRUE(game.has_quit()) << wait;
