@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/exits.h"
 #include "base/inscriptions.h"
 #include "base/position.h"
 
@@ -41,6 +42,10 @@ struct game_hook_set {
     std::function<player_on_screen()> locate_player = [] { return player_on_screen{}; };
     std::function<formula_variables()> read_formula_variables = [] { return formula_variables{}; };
     std::function<std::string()> character_name = [] { return std::string{}; };
+
+    /// Saves what can be saved and ends the program, when a signal has asked it to end. Without a
+    /// character there is nothing to save.
+    std::function<void()> end_for_signal = [] { quit_program("panic"); };
 };
 
 inline game_hook_set game_hooks;

@@ -38,7 +38,8 @@ bool save_game_and_report() {
 }
 
 void emergency_save() {
-    if (!character_exists || saved_since_last_key) quit_program("panic");
+    // A character whose death is on the disk stays dead.
+    if (!character_exists || saved_since_last_key || death_is_saved) quit_program("panic");
 
     message_pending = false;
     clear_top_line();

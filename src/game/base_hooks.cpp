@@ -1,6 +1,7 @@
 #include "game/base_hooks.h"
 
 #include "base/game_hooks.h"
+#include "files/saving.h"
 #include "objects/inventory.h"
 #include "player/panel.h"
 #include "player/pending_work.h"
@@ -40,7 +41,8 @@ void install_game_hooks() {
                   .worn_inscriptions = worn_inscriptions,
                   .locate_player = locate_player,
                   .read_formula_variables = read_formula_variables,
-                  .character_name = [] { return character_name; }};
+                  .character_name = [] { return character_name; },
+                  .end_for_signal = emergency_save};
 }
 
 }  // namespace duskmoor

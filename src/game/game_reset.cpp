@@ -20,6 +20,7 @@
 #include "base/terminal/palette.h"
 #include "base/terminal/saved_screen.h"
 #include "base/terminal/term.h"
+#include "base/termination_signals.h"
 #include "commands/missiles.h"
 #include "commands/running.h"
 #include "commands/screens/editors.h"
@@ -171,6 +172,7 @@ void forget_the_program() {
     term_table.fill(nullptr);
     current_term = nullptr;
     reset_key_reading();
+    forget_termination_request();
     clear_message_log();
     forget_inscriptions();
     rng_reset();
@@ -179,7 +181,7 @@ void forget_the_program() {
 }  // namespace
 
 void forget_game() {
-    character_exists = level_exists = savefile_holds_character = false;
+    character_exists = level_exists = savefile_holds_character = death_is_saved = false;
     game_playing = player_is_dead = leaving_level = false;
     message_pending = waiting_for_command = false;
     keymap_pending.reset();

@@ -1,5 +1,6 @@
 // The menu in the middle of the real game.
 
+#include <csignal>
 #include <filesystem>
 
 #include "base/input/keys.h"
@@ -8,17 +9,21 @@
 #include "base/random/generator.h"
 #include "base/savefile_path.h"
 #include "base/terminal/text_output.h"
+#include "base/termination_signals.h"
+#include "files/savefile/savefile.h"
 #include "frontend/front_end_fixture.h"
 #include "frontend/win/file_menu.h"
 #include "frontend/win/front_end.h"
 #include "headless/creation_keys.h"
 #include "player/pending_work.h"
+#include "world/game_state.h"
 
 namespace duskmoor {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Playing : public FrontEnd {
 protected:
@@ -111,6 +116,45 @@ TEST_F(Playing, ResizedSubWindowIsFilledAnew) {
 
     run();
     EXPECT_THAT(top_row(1), HasSubstr("a) "));
+}
+
+TEST_F(Playing, SignalAtTheTitleEndsWithoutABox) {
+    const termination_signal_catcher signals;
+    then([] { std::raise(SIGHUP); });
+    EXPECT_EQ(run(), 1);
+    EXPECT_THAT(take_boxes(), IsEmpty());
+}
+
+TEST_F(Playing, SignalSavesAtTheNextWaitAndEndsWithoutABox) {
+    const termination_signal_catcher signals;
+    then_begin_a_game();
+    then_type("d");
+    then([] { std::raise(SIGTERM); });
+
+    EXPECT_EQ(run(), 1);
+    EXPECT_THAT(take_boxes(), IsEmpty());
+    ASSERT_TRUE(load_character_from_savefile());
+    EXPECT_TRUE(savefile_holds_character);
+    EXPECT_TRUE(emergency_save_flag);
+}
+
+TEST_F(Playing, LostDisplaySavesAGameThatWaitsForAKey) {
+    then([this] { screen.on_display_lost(); });
+    EXPECT_EXIT(run(), testing::ExitedWithCode(1), "The connection to the display was lost.");
+    // Only the child process of the death test has taken the step.
+    screen.user_steps.clear();
+
+    then_begin_a_game();
+    then_type("d");
+    then([this] { screen.on_display_lost(); });
+    EXPECT_EXIT(run(), testing::ExitedWithCode(1), "panic save succeeded!");
+    // The child named the savefile after the character.
+    for (const auto& entry : std::filesystem::directory_iterator(save_dir)) {
+        if (entry.path().extension() != ".lck") savefile_path = entry.path().string();
+    }
+    ASSERT_TRUE(load_character_from_savefile());
+    EXPECT_TRUE(savefile_holds_character);
+    EXPECT_TRUE(emergency_save_flag);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/savefile_path.h"
 #include "base/scoped_value.h"
 #include "base/terminal/saved_screen.h"
+#include "base/termination_signals.h"
 #include "files/savefile/character_lock.h"
 #include "game/game_reset.h"
 #include "game/game_start.h"
@@ -42,6 +43,8 @@ void game_driver::press(std::string_view keys) {
     for (const char key : keys) presses_.emplace_back(1, key);
     let_game_run();
 }
+
+void game_driver::wake() { let_game_run(); }
 
 void game_driver::press_at_once(std::string_view keys) {
     if (!keys.empty()) presses_.emplace_back(keys);
@@ -104,6 +107,8 @@ char game_driver::next_key() {
     if (turn_ == side::caller) throw out_of_keys("A key is wanted at this screen:\n" + terminal_.text());
 
     while (presses_.empty()) {
+        // A signal that came while the game waited is answered here, as at any wait for a key.
+        if (ending_for_signal()) return key::escape;
         awaits_command_ = waiting_for_command && !screen_busy;
         give_turn_to(side::caller);
         wait_for_caller();

@@ -40,6 +40,9 @@ public:
     /// One press that sends several keys at once, as an arrow key does.
     void press_at_once(std::string_view keys);
 
+    /// Lets the waiting game look again, without a key: it answers a signal that has come meanwhile.
+    void wake();
+
     /// Whether the game waits for a command with the map on the screen.
     bool awaits_command() const { return awaits_command_; }
 

@@ -2,13 +2,20 @@
 //
 // Each line of the standard input is keys in the notation of the preference files (\e, \r, \s, ^X).
 // When they are used up, the screen is printed, followed by a line "--". Nothing is saved at the end
-// of the input. The same seed and keys always give the same screens.
+// of the input. The same seed and keys always give the same screens. SIGTERM and SIGHUP make the game
+// save and end at its wait for the next line, as the window's game does at its wait for a key.
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <iostream>
 
 #include "base/exits.h"
 #include "base/input/key_notation.h"
 #include "base/lib_paths.h"
+#include "base/termination_signals.h"
 #include "headless/arguments.h"
 #include "headless/game_driver.h"
 #include "headless/temporary_lib.h"
@@ -38,6 +45,22 @@ std::optional<replay_settings> read_arguments(std::span<char*> arguments) {
     return settings;
 }
 
+/// Waits until a line can be read, the input ends, or a signal asks the program to end.
+void wait_for_input() {
+    std::array<pollfd, 2> sources{{{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
+                                   {.fd = termination_wake_descriptor(), .events = POLLIN, .revents = 0}}};
+    while (std::cin.rdbuf()->in_avail() == 0 && !termination_requested()) {
+        if (::poll(sources.data(), sources.size(), -1) < 0 && errno != EINTR) return;
+        if (sources[0].revents != 0) return;
+        ignore_false_wake_up();
+    }
+}
+
+bool read_line(std::string& line) {
+    wait_for_input();
+    return !termination_requested() && static_cast<bool>(std::getline(std::cin, line));
+}
+
 int replay(const replay_settings& settings) {
     std::optional<temporary_lib> own_lib;
     if (settings.lib.empty()) {
@@ -58,10 +81,11 @@ int replay(const replay_settings& settings) {
         game.open_savefile(settings.savefile, settings.seed);
     }
 
-    for (std::string line; !game.has_quit() && std::getline(std::cin, line);) {
+    for (std::string line; !game.has_quit() && read_line(line);) {
         game.press(text_to_keys(line));
         std::cout << terminal.text() << "--" << std::endl;
     }
+    if (termination_requested()) game.wake();
 
     if (!game.quit_text()) return EXIT_SUCCESS;
     error_print(*game.quit_text());
@@ -75,6 +99,9 @@ int main(int argc, char* argv[]) {
     using namespace duskmoor;
 
     program_name = "replay";
+    // What is waiting on the standard input must be seen beside the signals' pipe.
+    std::ios::sync_with_stdio(false);
+    const termination_signal_catcher signals;
     const std::optional<replay_settings> settings = read_arguments({argv + 1, argv + argc});
     if (settings) return replay(*settings);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/terminal/term_record.h"
+#include "base/termination_signals.h"
 
 namespace duskmoor {
 namespace {
@@ -23,6 +24,17 @@ void take_size(term& window, int width, int height) {
     window.dirty_columns.assign(window.height, {});
     window.mark_all_dirty();
     window.full_redraw = true;
+}
+
+/// False when the program is ending for a signal, and no key may be waited for.
+bool wait_for_queued_key(const term& window) {
+    // A signal is answered even with keys queued, lest a held key put it off.
+    while (!ending_for_signal()) {
+        // Without a control hook no key could ever arrive.
+        if (!window.key_queue.empty() || !window.hook_control) return true;
+        window.hook_control(term_control::process_events, true);
+    }
+    return false;
 }
 
 term_screen& made_on_first_use(std::optional<term_screen>& screen) {
@@ -118,10 +130,7 @@ std::optional<char> term_peek_key(key_wait patience) {
 
     if (!window.no_idle_calls) term_call_control_hook(term_control::idle);
     if (patience == key_wait::wait) {
-        // Without a control hook no key could ever arrive.
-        while (window.key_queue.empty() && window.hook_control) {
-            window.hook_control(term_control::process_events, true);
-        }
+        if (!wait_for_queued_key(window)) return std::nullopt;
     } else if (window.key_queue.empty()) {
         term_call_control_hook(term_control::process_events, false);
     }

@@ -47,7 +47,7 @@ void mention_other_version(savefile_version version) {
 
 void start_from_no_game() {
     game_turn = level_arrival_turn = 0;
-    player_is_dead = savefile_holds_character = false;
+    player_is_dead = savefile_holds_character = death_is_saved = false;
 }
 
 }  // namespace
@@ -65,6 +65,7 @@ bool write_savefile() {
         return false;
     }
     saved_since_last_key = savefile_holds_character = true;
+    death_is_saved = player_is_dead;
     return true;
 }
 

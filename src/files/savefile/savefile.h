@@ -13,6 +13,9 @@ inline std::uint32_t save_time = 0;
 /// How often a new character has taken over the savefile from a dead one.
 inline int dead_reload_count = 0;
 
+/// The savefile holds the death of the character in play, which nothing may save as living again.
+inline bool death_is_saved = false;
+
 /// The `death_cause_text` of a character in play.
 inline constexpr std::string_view alive_and_well = "(alive and well)";
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/termination_signals.h"
+
 namespace duskmoor {
 namespace {
 
@@ -53,7 +55,8 @@ void desktop_window::fit_canvas() {
 
 void desktop::pump_one_message(bool wait) {
     if (queue_.empty()) collect_events(false);
-    while (wait && queue_.empty()) collect_events(true);
+    // A signal that asks the program to end must reach the game, which waits for a key.
+    while (wait && queue_.empty() && !termination_requested()) collect_events(true);
     if (!queue_.empty()) deliver_first();
 }
 

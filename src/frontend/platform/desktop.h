@@ -8,6 +8,7 @@
 // alone cannot wait, and is delivered at once.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,6 +177,10 @@ public:
 
     /// Every window must have been destroyed by now.
     [[noreturn]] void end_process(int status);
+
+    /// Called when the connection to the display breaks, from inside the wait for events. The toolkit
+    /// ends the process right after, and cannot be shut down, so this must end it by itself.
+    std::function<void()> on_display_lost;
 
 protected:
     /// Lets go of the display, as the last thing before the process ends with `status`.

@@ -1,11 +1,13 @@
 #include "frontend/win/front_end.h"
 
+#include <cstdlib>
 #include <ranges>
 
 #include "base/exits.h"
 #include "base/paths.h"
 #include "base/program_state.h"
 #include "base/terminal/text_output.h"
+#include "base/termination_signals.h"
 #include "base/text/format.h"
 #include "frontend/win/colours.h"
 #include "frontend/win/file_menu.h"
@@ -24,10 +26,11 @@
 namespace duskmoor {
 namespace {
 
-/// Whoever started the program from a shell or a script gets to read the text too.
+/// Whoever started the program from a shell or a script gets to read the text too. A program that a
+/// signal has asked to end waits for nobody.
 void report(const message_box& box) {
     error_print_plainly(box.text);
-    host->show_box(box);
+    if (!termination_requested()) host->show_box(box);
 }
 
 void warn(std::string_view text, desktop_window* owner) {
@@ -56,6 +59,24 @@ void quit_hook_final(exit_text text) {
     report_fatal(text, main_window().window.get());
     settings_write();
     end_program(exit_status_for(text));
+}
+
+/// Without a display nothing can be shown or shut down: the texts go to the standard error stream, and
+/// the process ends at once.
+void end_without_display(exit_text text) {
+    if (text && !text->starts_with('+') && !text->starts_with('-')) error_print_plainly(*text);
+    std::_Exit(exit_status_for(text));
+}
+
+/// A game that waits for a key is saved, as for a signal; in the middle of a command nothing can be.
+[[noreturn]] void answer_lost_display() {
+    error_print_hook = error_print_plainly;
+    quit_hook = core_hook = end_without_display;
+    if (game_waits_for_key) {
+        request_termination();
+        ending_for_signal();
+    }
+    quit_program("The connection to the display was lost.");
 }
 
 void install_exit_hooks(void (*on_error)(std::string_view), void (*on_quit)(exit_text)) {
@@ -117,6 +138,7 @@ void open_windows() {
 void front_end_start(desktop& screen) {
     host = &screen;
     host->set_icon(program_icon());
+    host->on_display_lost = answer_lost_display;
     install_exit_hooks(error_hook_early, quit_hook_early);
 
     program_name = find_program();
@@ -139,7 +161,8 @@ void front_end_run(std::string_view savefile) {
     if (!savefile.empty()) play_savefile(savefile);
     show_line("[Choose 'New' or 'Open' from the 'File' menu]", hint_row, hint_column);
     term_refresh();
-    while (true) host->pump_one_message(true);
+    while (!ending_for_signal()) host->pump_one_message(true);
+    quit_program();
 }
 
 void front_end_release() {

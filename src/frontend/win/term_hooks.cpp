@@ -2,6 +2,7 @@
 
 #include "frontend/win/term_hooks.h"
 
+#include "base/scoped_value.h"
 #include "base/text/strings.h"
 #include "frontend/win/colours.h"
 #include "frontend/win/graphics.h"
@@ -27,7 +28,11 @@ int window_hook_user(int) { return handled; }
 
 int window_hook_control(term_control code, int value) {
     switch (code) {
-        case term_control::process_events: host->pump_one_message(value != 0); break;
+        case term_control::process_events: {
+            const scoped_value waiting(game_waits_for_key, value != 0);
+            host->pump_one_message(value != 0);
+            break;
+        }
         case term_control::discard_events: host->pump_all_messages(); break;
         case term_control::clear_window: clear_all_cells(); break;
         case term_control::bell: host->beep(); break;

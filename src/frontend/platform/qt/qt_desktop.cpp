@@ -2,9 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QThread>
 #include <charconv>
 #include <clocale>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "base/exits.h"
+#include "base/termination_signals.h"
 #include "frontend/platform/process.h"
 #include "frontend/platform/qt/qt_dialogs.h"
 #include "frontend/platform/qt/qt_window.h"
@@ -26,6 +29,30 @@ void report_start_trouble(QtMsgType severity, const QMessageLogContext&, const Q
     if (severity != QtFatalMsg) return;
     error_print_plainly("Cannot open a display. The game needs a graphical desktop.");
     std::_Exit(EXIT_FAILURE);
+}
+
+/// Where the toolkit's own messages went before.
+QtMessageHandler toolkit_message_handler = nullptr;
+
+/// The desktop whose display is watched.
+desktop* watched_desktop = nullptr;
+
+/// The toolkit tells of a broken connection to the display only by this warning, and then ends the
+/// process at once.
+bool tells_of_lost_display(QtMsgType severity, const QString& text) {
+    return severity == QtWarningMsg && text.startsWith("The X11 connection broke");
+}
+
+void watch_messages_for_lost_display(QtMsgType severity, const QMessageLogContext& context,
+                                     const QString& text) {
+    static bool told = false;
+    if (!told && tells_of_lost_display(severity, text) && watched_desktop &&
+        watched_desktop->on_display_lost) {
+        told = true;
+        error_print_plainly(text.toStdString());
+        watched_desktop->on_display_lost();
+    }
+    if (toolkit_message_handler) toolkit_message_handler(severity, context, text);
 }
 
 /// A scale factor such as "1.5", rounded to a whole one; anything else as it is.
@@ -106,8 +133,36 @@ void present_all_windows() {
     }
 }
 
+/// A box or a dialog that waits for the player gives way, as if cancelled, to a signal that asks the
+/// program to end; the game then saves at its wait for a key.
+void dismiss_dialogs() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* const dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+    }
+}
+
+/// Wakes the event loop, wherever it waits, when a signal asks the program to end.
+std::unique_ptr<QSocketNotifier> watch_for_termination() {
+    if (termination_wake_descriptor() < 0) return nullptr;
+    auto notifier = std::make_unique<QSocketNotifier>(termination_wake_descriptor(), QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [watcher = notifier.get()] {
+        ignore_false_wake_up();
+        if (!termination_requested()) return;
+        // The pipe is not emptied after a signal; once is enough.
+        watcher->setEnabled(false);
+        dismiss_dialogs();
+    });
+    return notifier;
+}
+
 class qt_desktop final : public desktop {
 public:
+    qt_desktop() {
+        watched_desktop = this;
+        toolkit_message_handler = qInstallMessageHandler(watch_messages_for_lost_display);
+    }
+
     std::unique_ptr<desktop_window> create_window(const window_description& description) override {
         return std::make_unique<qt_window>(*this, description);
     }
@@ -132,11 +187,13 @@ public:
     }
 
     void show_box(const message_box& box) override {
+        if (termination_requested()) return;
         present_all_windows();
         run_message_box(box);
     }
 
     std::optional<std::string> ask_for_file(const file_question& question) override {
+        if (termination_requested()) return std::nullopt;
         return run_file_dialog(question);
     }
 
@@ -154,7 +211,12 @@ public:
     program_location locate_program() const override { return locate_own_program(); }
 
 private:
-    void shut_down(int) override { application_.reset(); }
+    void shut_down(int) override {
+        qInstallMessageHandler(toolkit_message_handler);
+        watched_desktop = nullptr;
+        termination_watch_.reset();
+        application_.reset();
+    }
 
     void collect_events(bool wait) override {
         present_all_windows();
@@ -166,6 +228,7 @@ private:
     void stop_waiting() override { QAbstractEventDispatcher::instance()->wakeUp(); }
 
     std::unique_ptr<QApplication> application_ = start_toolkit();
+    std::unique_ptr<QSocketNotifier> termination_watch_ = watch_for_termination();
 };
 
 }  // namespace
