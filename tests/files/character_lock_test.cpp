@@ -212,17 +212,17 @@ TEST_F(CharacterLock, EverySavefileThatCanBeSavedCanBeLocked) {
 }
 
 /// What may stand where the lock of a character belongs, and what a game that opens the character makes of
-/// it. The owner of a file is the player unless it says otherwise.
+/// it. The player is the user of the test, or where that is root and the row asks for it, nobody.
 struct lock_place_shape {
     const char* what;
-    std::function<void(const std::string& lock, const temporary_lib& lib)> make;
+    std::function<void(const std::string& lock)> make;
     character_claim expected;
-    bool as_other_user = false;
+    bool plays_as_nobody = false;
     bool no_locks = false;
 };
 
 constexpr uid_t nobody = 65534;
-constexpr int other_user_refused = 98;
+constexpr int cannot_become_nobody = 98;
 constexpr int score_file_locked = 99;
 
 void make_file(const std::string& path, mode_t mode, uid_t owner) {
@@ -235,33 +235,31 @@ void make_file(const std::string& path, mode_t mode, uid_t owner) {
 TEST_F(CharacterLock, WhateverStandsWhereTheLockBelongsIsNeverFollowedNorChanged) {
     using enum character_claim;
     const bool root = ::geteuid() == 0;
-    const auto link_to = [](std::string target) {
-        return [target](const std::string& lock, const temporary_lib& lib) {
-            fs::create_symlink(lib.path(target), lock);
-        };
+    const std::string savefile = saved_character();
+    const std::string scores = lib.path("apex/scores.raw");
+    const std::string missing = lib.path("apex/made");
+    const auto link_to = [](const std::string& target) {
+        return [target](const std::string& lock) { fs::create_symlink(target, lock); };
     };
     const lock_place_shape shapes[] = {
-        {"nothing", [](auto&, auto&) {}, held},
-        {"an empty file that a killed game left",
-         [](auto& lock, auto&) { make_file(lock, 0644, ::geteuid()); }, held},
+        {"nothing", [](auto&) {}, held},
+        {"an empty file that a killed game left", [](auto& lock) { make_file(lock, 0644, ::geteuid()); },
+         held},
         {"a read-only file of the player's own",
-         [root](auto& lock, auto&) { make_file(lock, 0444, root ? nobody : ::geteuid()); }, held, root},
-        {"another owner's file that the player may read",
-         [](auto& lock, auto&) { make_file(lock, 0644, ::geteuid()); }, held, true},
-        {"another owner's file, mode 600", [](auto& lock, auto&) { make_file(lock, 0600, ::geteuid()); },
-         unlockable, true},
-        {"a folder", [](auto& lock, auto&) { fs::create_directory(lock); }, unlockable},
-        {"a link to the score file", link_to("apex/scores.raw"), unlockable},
-        {"a link to the savefile", [](auto& lock, auto&) { fs::create_symlink(savefile_path, lock); },
+         [root](auto& lock) { make_file(lock, 0444, root ? nobody : ::geteuid()); }, held, root},
+        {"another owner's file that the player may read", [](auto& lock) { make_file(lock, 0644, 0); }, held,
+         true},
+        {"another owner's file, mode 600", [](auto& lock) { make_file(lock, 0600, 0); }, unlockable, true},
+        {"a folder", [](auto& lock) { fs::create_directory(lock); }, unlockable},
+        {"a link to the score file", link_to(scores), unlockable},
+        {"a link to the savefile", link_to(savefile), unlockable},
+        {"a link to a missing file outside the save folder", link_to(missing), unlockable},
+        {"a link to itself", [](auto& lock) { fs::create_symlink(lock, lock); }, unlockable},
+        {"a named pipe", [](auto& lock) { ::mkfifo(lock.c_str(), 0644); }, unlockable},
+        {"a second name of the score file", [&](auto& lock) { fs::create_hard_link(scores, lock); },
          unlockable},
-        {"a link to a missing file outside the save folder", link_to("apex/made"), unlockable},
-        {"a link to itself", [](auto& lock, auto&) { fs::create_symlink(lock, lock); }, unlockable},
-        {"a named pipe", [](auto& lock, auto&) { ::mkfifo(lock.c_str(), 0644); }, unlockable},
-        {"a second name of the score file",
-         [](auto& lock, auto& lib) { fs::create_hard_link(lib.path("apex/scores.raw"), lock); }, unlockable},
-        {"nothing, on a system without locks", [](auto&, auto&) {}, no_locks, false, true},
+        {"nothing, on a system without locks", [](auto&) {}, no_locks, false, true},
     };
-    const std::string savefile = saved_character();
     const std::string lock = character_lock_path(savefile);
     lib.write("apex/scores.raw", std::string(128, 'x'));
     // Another user must reach the save folder.
@@ -269,26 +267,26 @@ TEST_F(CharacterLock, WhateverStandsWhereTheLockBelongsIsNeverFollowedNorChanged
     const auto saved = read_whole_file(savefile);
 
     for (const lock_place_shape& shape : shapes) {
-        if (shape.as_other_user && !root) continue;  // Only root can make another's file.
-        shape.make(lock, lib);
+        if (shape.plays_as_nobody && !root) continue;  // Only root can make another's file.
+        shape.make(lock);
         const auto lockless = [](int, int) {
             errno = ENOLCK;
             return -1;
         };
         const scoped_value system(flock_hook, shape.no_locks ? lockless : flock_hook);
         const int claim = status_apart([&] {
-            if (shape.as_other_user && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-                return other_user_refused;
+            if (shape.plays_as_nobody && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+                return cannot_become_nobody;
             const character_claim result = claim_character(savefile);
-            if (file_lock(lib.path("apex/scores.raw"), {}).held_elsewhere()) return score_file_locked;
+            if (file_lock(scores, {}).held_elsewhere()) return score_file_locked;
             return static_cast<int>(result);
         });
         EXPECT_EQ(claim, static_cast<int>(shape.expected)) << shape.what;
         EXPECT_EQ(read_whole_file(savefile), saved) << shape.what;
         EXPECT_EQ(lib.read("apex/scores.raw"), std::string(128, 'x')) << shape.what;
-        EXPECT_FALSE(path_exists(lib.path("apex/made"))) << shape.what;
+        EXPECT_FALSE(path_exists(missing)) << shape.what;
         fs::remove_all(lock);
-        path_remove(lib.path("apex/made"));
+        path_remove(missing);
     }
 }
 
