@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <optional>
+#include <memory>
 
 #include "base/file_lock.h"
 #include "base/paths.h"
@@ -50,7 +50,7 @@ private:
     pid_t owner_ = ::getpid();
 };
 
-std::optional<held_character> held;
+std::unique_ptr<held_character> held;
 
 character_claim claim_of(lock_state state) {
     switch (state) {
@@ -75,7 +75,7 @@ character_claim claim_character(std::string_view path) {
     if (held && held->savefile() == path) return claim_of(held->lock().state());
     release_character();
 
-    held.emplace(path);
+    held = std::make_unique<held_character>(path);
     const character_claim claim = claim_of(held->lock().state());
     if (!may_play(claim)) held.reset();
     return claim;
