@@ -13,6 +13,7 @@ namespace duskmoor {
 namespace {
 
 constexpr std::size_t transfer_chunk = 16384;
+constexpr mode_t permission_bits = 0777;
 
 /// Opens a path without waiting: a named pipe would hold the game in open() until something wrote
 /// to it, or read from it. The descriptor then blocks as any other does.
@@ -97,6 +98,19 @@ call_result handle_seek(const file_handle& file, std::int64_t offset) {
 call_result handle_flush(const file_handle& file) {
     if (!file) return call_result::bad_argument;
     return ::fsync(file.descriptor()) == 0 ? call_result::ok : call_result::not_done;
+}
+
+std::optional<int> handle_permissions(const file_handle& file) {
+    struct stat status {};
+    if (!file || ::fstat(file.descriptor(), &status) != 0) return std::nullopt;
+    return static_cast<int>(status.st_mode & permission_bits);
+}
+
+call_result handle_set_permissions(const file_handle& file, int permissions) {
+    if (!file) return call_result::bad_argument;
+    return ::fchmod(file.descriptor(), static_cast<mode_t>(permissions) & permission_bits) == 0
+               ? call_result::ok
+               : call_result::not_done;
 }
 
 call_result handle_op_stub(const file_handle& file) {

@@ -67,6 +67,12 @@ call_result handle_close(file_handle& file);
 /// Waits until what was written is on the disk.
 [[nodiscard]] call_result handle_flush(const file_handle& file);
 
+/// Who may read and write the file, as the system's permission bits.
+std::optional<int> handle_permissions(const file_handle& file);
+
+/// Gives the file these permission bits, whatever the file mode mask of the process.
+call_result handle_set_permissions(const file_handle& file, int permissions);
+
 /// Checks a handle and does nothing with it.
 call_result handle_op_stub(const file_handle& file);
 

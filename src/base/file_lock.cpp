@@ -19,49 +19,79 @@ using namespace std::chrono_literals;
 constexpr auto lock_patience = 10s;
 constexpr auto lock_poll = 10ms;
 
-enum class lock_outcome { taken, busy, failed };
+/// A file that may not be written can still be locked, except on a network file system that takes the
+/// lock as one on a range of bytes, which wants it open for writing: so writing is tried first.
+bool writing_refused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-file_handle open_to_lock(std::string_view path, bool create) {
-    if (!create) return handle_open(path);
-    const auto expanded = path_expand(path);
-    if (!expanded) return {};
-    return file_handle(::open(expanded->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ordinary_permissions));
+/// What file systems that give no locks at all answer.
+bool means_no_locks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
+file_handle open_to_lock(const std::string& path, bool create) {
+    // A pipe must not keep the open waiting for a writer: it is refused below, with all that is not a file.
+    const int flags = O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT | O_NOFOLLOW : 0);
+    int descriptor = ::open(path.c_str(), O_RDWR | flags, ordinary_permissions);
+    if (descriptor < 0 && writing_refused(errno)) descriptor = ::open(path.c_str(), O_RDONLY | flags);
+
+    file_handle file(descriptor);
+    struct stat status {};
+    if (!file || ::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return file;
 }
 
-lock_outcome try_lock(const file_handle& file) {
-    while (::flock(file.descriptor(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) return lock_outcome::busy;
-        if (errno != EINTR) return lock_outcome::failed;
+int call_flock(int descriptor, int operation) {
+    return flock_hook ? flock_hook(descriptor, operation) : ::flock(descriptor, operation);
+}
+
+lock_state try_lock(const file_handle& file) {
+    while (call_flock(file.descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return lock_state::held_elsewhere;
+        if (means_no_locks(errno)) return lock_state::no_locks;
+        if (errno != EINTR) return lock_state::unusable;
     }
-    return lock_outcome::taken;
+    return lock_state::held;
 }
 
-/// Whether the path still names the open file, which a rename may have put aside.
-bool still_has_path(const file_handle& file, std::string_view path) {
+/// Whether the path still names the open file, which a rename may have put aside, or a remover taken away.
+bool still_has_path(const file_handle& file, const std::string& path, bool through_links) {
     struct stat opened {};
     struct stat named {};
-    const auto expanded = path_expand(path);
-    return expanded && ::fstat(file.descriptor(), &opened) == 0 && ::stat(expanded->c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    const int found = through_links ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
+    return ::fstat(file.descriptor(), &opened) == 0 && found == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+/// A second name could be that of any file, locked then by the lock of another.
+bool has_one_name(const file_handle& file) {
+    struct stat status {};
+    return ::fstat(file.descriptor(), &status) == 0 && status.st_nlink == 1;
 }
 
 }  // namespace
 
 file_lock::file_lock(std::string_view path, lock_request request) {
+    const auto expanded = path_expand(path);
+    if (!expanded) return;
     const auto deadline =
         std::chrono::steady_clock::now() + (request.wait == lock_wait::a_while ? lock_patience : 0s);
     while (true) {
-        file_handle file = open_to_lock(path, request.create);
+        file_handle file = open_to_lock(*expanded, request.create);
         if (!file) return;
-        const lock_outcome outcome = try_lock(file);
-        if (outcome == lock_outcome::failed) return;
-        if (outcome == lock_outcome::taken && still_has_path(file, path)) {
+        const lock_state outcome = try_lock(file);
+        if (outcome == lock_state::unusable) return;
+        if (outcome == lock_state::no_locks) {
+            state_ = outcome;
             file_ = std::move(file);
             return;
         }
-        if (outcome == lock_outcome::busy) {
+        if (outcome == lock_state::held && still_has_path(file, *expanded, !request.create)) {
+            if (request.create && !has_one_name(file)) return;
+            state_ = outcome;
+            file_ = std::move(file);
+            return;
+        }
+        if (outcome == lock_state::held_elsewhere) {
             if (std::chrono::steady_clock::now() >= deadline) {
-                held_elsewhere_ = true;
+                state_ = outcome;
                 return;
             }
             std::this_thread::sleep_for(lock_poll);

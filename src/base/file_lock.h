@@ -2,6 +2,8 @@
 
 // Exclusive advisory locks, by which two running games keep off each other's files.
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "base/file_handle.h"
@@ -15,9 +17,21 @@ enum class lock_wait {
 };
 
 struct lock_request {
-    bool create = false;  ///< Makes the file when there is none.
+    /// Makes the file when there is none. The file is then one of the lock's own: a link there is never
+    /// followed, and a file with a second name is not taken.
+    bool create = false;
     lock_wait wait = lock_wait::refuse;
 };
+
+enum class lock_state {
+    held,            ///< This lock holds the file.
+    held_elsewhere,  ///< Another holds it.
+    no_locks,        ///< The system gives no locks on that file, so nobody can hold it.
+    unusable,        ///< No plain file of that name could be opened or locked.
+};
+
+/// Takes the place of the system's `flock` where a test needs the failures of another file system.
+inline std::function<int(int descriptor, int operation)> flock_hook;
 
 /// An exclusive lock on the file that has a path, held until its owner goes. Each lock is taken on an open
 /// file of its own, so two in one process keep off each other as two processes do, and the system drops
@@ -30,17 +44,23 @@ public:
     /// one that has the path now.
     file_lock(std::string_view path, lock_request request);
 
-    explicit operator bool() const { return static_cast<bool>(file_); }
+    /// Whether the lock is held.
+    explicit operator bool() const { return state_ == lock_state::held; }
+
+    lock_state state() const { return state_; }
 
     /// Whether the lock was refused because another holds it, rather than for want of the file.
-    bool held_elsewhere() const { return held_elsewhere_; }
+    bool held_elsewhere() const { return state_ == lock_state::held_elsewhere; }
 
-    /// The locked file, open for reading.
+    /// Whether the file may be used as a locked one: it is, or the system gives no locks at all.
+    bool guards() const { return state_ == lock_state::held || state_ == lock_state::no_locks; }
+
+    /// The file, open for reading, while it `guards`.
     const file_handle& file() const { return file_; }
 
 private:
     file_handle file_;
-    bool held_elsewhere_ = false;
+    lock_state state_ = lock_state::unusable;
 };
 
 }  // namespace duskmoor

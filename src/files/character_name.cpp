@@ -36,10 +36,14 @@ std::string file_stem_of(std::string_view name) {
 std::string unused_savefile_path(std::string_view stem) {
     const std::string plain = path_join(save_dir, stem);
     std::string path = plain;
-    for (int number = 2; path_exists(path) || claim_character(path) == character_claim::in_other_game;
-         ++number)
+    for (int number = 2;; ++number) {
+        if (!path_exists(path)) {
+            const character_claim claim = claim_character(path);
+            if (claim == character_claim::unlockable) quit_program(claim_refusal(claim, path));
+            if (claim != character_claim::in_other_game) return path;
+        }
         path = plain + std::to_string(number);
-    return path;
+    }
 }
 
 void set_debug_mode_by_name() {

@@ -1,11 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 
+#include <cerrno>
 #include <numeric>
 #include <thread>
 
 #include "base/file_handle.h"
 #include "base/file_lock.h"
 #include "base/paths.h"
+#include "base/scoped_value.h"
 #include "base/text_stream.h"
 #include "support/odd_files.h"
 
@@ -115,6 +119,33 @@ TEST(Files, LockKeepsOffEveryOtherOpenOfTheFileUntilItGoes) {
     ASSERT_EQ(path_rename(replacement.path(), file.path()), call_result::ok);
     first.reset();
     next.join();
+}
+
+/// As a network file system that takes a lock as one on a range of bytes: only on a file open for writing.
+int lock_as_over_a_network(int descriptor, int operation) {
+    if ((::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return ::flock(descriptor, operation);
+}
+
+TEST(Files, LockIsTakenWhereTheSystemWantsWritingAndFoundMissingWhereItHasNone) {
+    const temporary_file file;
+    {
+        const scoped_value network(flock_hook, lock_as_over_a_network);
+        const file_lock lock(file.path(), {});
+        EXPECT_EQ(lock.state(), lock_state::held);
+        EXPECT_TRUE(file_lock(file.path(), {}).held_elsewhere());
+    }
+    const scoped_value lockless(flock_hook, [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
+    const file_lock lock(file.path(), {});
+    EXPECT_EQ(lock.state(), lock_state::no_locks);
+    EXPECT_TRUE(lock.guards());
+    EXPECT_TRUE(lock.file());
 }
 
 TEST(Files, NoLineIsLost) {

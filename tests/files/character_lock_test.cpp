@@ -1,11 +1,16 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "base/file_handle.h"
 #include "base/file_lock.h"
+#include "base/lib_paths.h"
 #include "base/paths.h"
 #include "base/savefile_path.h"
 #include "base/scoped_value.h"
@@ -15,11 +20,11 @@
 namespace duskmoor {
 namespace {
 
-constexpr std::string_view refusal = "That character is already being played in another game.";
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
-std::string lock_path_of(const std::string& savefile) {
-    return savefile + std::string(character_lock_suffix);
-}
+constexpr std::string_view refusal = "That character is already being played in another game.";
 
 /// Another game, in a process of its own, that holds a character until it is killed.
 class other_game_process {
@@ -56,6 +61,25 @@ private:
     bool holds_ = false;
 };
 
+/// Runs `work` in a process of its own and returns the status that it ends with, -1 for a signal.
+int status_apart(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);  // Nothing here may wait.
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Every name in a folder, hidden or not.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
 class CharacterLock : public Game {
 protected:
     /// Makes a character, saves it and leaves, as a game that ends.
@@ -67,33 +91,34 @@ protected:
         return savefile_path;
     }
 
-    /// Opens the savefile, and says whether the game refused it for another's.
-    bool open_is_refused() {
-        const scoped_value stops_at_more(terminal.dismisses_more, false);
+    /// Opens the savefile as a new process would, and returns why the game quit at once, if it did.
+    std::optional<std::string> reason_for_refusal() {
         reopen_savefile();
-        const bool refused = shows(refusal);
         for (int i = 0; i < 5 && !game.has_quit(); ++i) game.press("\033");
-        return refused && game.quit_text() == "broken savefile";
+        return game.quit_text();
     }
+
+    bool open_is_refused() { return reason_for_refusal() == refusal; }
 };
 
 TEST_F(CharacterLock, GameInPlayHoldsItsCharacterFromNamingOn) {
     start_as_warrior();
     ASSERT_FALSE(path_exists(savefile_path));
-    EXPECT_TRUE(file_lock(lock_path_of(savefile_path), {}).held_elsewhere());
+    EXPECT_TRUE(file_lock(character_lock_path(savefile_path), {}).held_elsewhere());
 
     press("\023");
     ASSERT_TRUE(path_exists(savefile_path));
-    EXPECT_TRUE(file_lock(lock_path_of(savefile_path), {}).held_elsewhere()) << "the save keeps the lock";
+    EXPECT_TRUE(file_lock(character_lock_path(savefile_path), {}).held_elsewhere())
+        << "the save keeps the lock";
 }
 
-TEST_F(CharacterLock, SecondGameIsRefusedAndWritesNothing) {
+TEST_F(CharacterLock, SecondGameIsRefusedForThatReasonAndWritesNothing) {
     const std::string savefile = saved_character();
     const auto saved = read_whole_file(savefile);
     {
-        const file_lock other_game(lock_path_of(savefile), {});
+        const file_lock other_game(character_lock_path(savefile), {.create = true});
         ASSERT_TRUE(other_game);
-        EXPECT_TRUE(open_is_refused());
+        EXPECT_EQ(reason_for_refusal(), refusal) << "the savefile is sound, not broken";
     }
     EXPECT_EQ(read_whole_file(savefile), saved);
     EXPECT_FALSE(path_exists(savefile + ".new"));
@@ -121,6 +146,166 @@ TEST_F(CharacterLock, NamesakeBeingCreatedElsewhereGetsANumber) {
 
     start_as_warrior();
     EXPECT_EQ(savefile_path, savefile + "2");
+}
+
+TEST_F(CharacterLock, LockIsHiddenAndGoesWithTheGameThatLetsGoOfIt) {
+    const std::string savefile = saved_character();
+    const std::string name = fs::path(savefile).filename();
+    const std::string lock_name = fs::path(character_lock_path(savefile)).filename();
+    EXPECT_EQ(lock_name, "." + name + ".lk");
+    EXPECT_THAT(names_in(save_dir), ElementsAre(name)) << "the game has ended";
+
+    {
+        other_game_process killed(savefile);
+        ASSERT_TRUE(killed.holds());
+    }
+    EXPECT_THAT(names_in(save_dir), UnorderedElementsAre(name, lock_name))
+        << "hidden, as a killed game left it";
+    reopen_savefile();
+    ASSERT_TRUE(game.awaits_command());
+    release_character();
+    EXPECT_THAT(names_in(save_dir), ElementsAre(name));
+
+    // A file there that holds something was not made by a game, whatever its name.
+    lib.write("save/" + lock_name, "notes");
+    reopen_savefile();
+    ASSERT_TRUE(game.awaits_command());
+    release_character();
+    EXPECT_EQ(lib.read("save/" + lock_name), "notes");
+    lib.remove("save/" + lock_name);
+
+    lib.write("save/notes.txt", "not a savefile");
+    savefile_path = lib.path("save/notes.txt");
+    EXPECT_EQ(reason_for_refusal(), "broken savefile");
+    EXPECT_THAT(names_in(save_dir), UnorderedElementsAre(name, "notes.txt"));
+}
+
+TEST_F(CharacterLock, EndOfTheProcessTakesTheLockAwayButAChildsEndDoesNot) {
+    const std::string savefile = saved_character();
+    const std::string lock = character_lock_path(savefile);
+    // `exit` runs the ends of the statics, as the end of the game does.
+    status_apart([&]() -> int {
+        claim_character(savefile);
+        std::exit(path_exists(lock) ? 0 : 1);
+    });
+    EXPECT_FALSE(path_exists(lock));
+
+    ASSERT_EQ(claim_character(savefile), character_claim::held);
+    status_apart([]() -> int { std::exit(0); });
+    EXPECT_TRUE(path_exists(lock));
+    EXPECT_TRUE(file_lock(lock, {}).held_elsewhere());
+}
+
+TEST_F(CharacterLock, EverySavefileThatCanBeSavedCanBeLocked) {
+    // The longest path, and name, that leave room for the ".new" of a save.
+    constexpr std::size_t longest_savefile_path = longest_path - 4;
+    constexpr std::size_t longest_savefile_name = 255 - 4;
+    std::string folder = lib.path("save");
+    while (longest_savefile_path - folder.size() - 1 > longest_savefile_name) {
+        folder += '/' + std::string(200, 'f');
+        fs::create_directory(folder);
+    }
+    const std::string savefile = folder + '/' + std::string(longest_savefile_path - folder.size() - 1, 's');
+    ASSERT_EQ(savefile.size(), longest_savefile_path);
+    ASSERT_TRUE(handle_create(savefile + ".new"));
+    EXPECT_EQ(claim_character(savefile), character_claim::held);
+}
+
+/// What may stand where the lock of a character belongs, and what a game that opens the character makes of
+/// it. The player is the user of the test, or where that is root and the row asks for it, nobody.
+struct lock_place_shape {
+    const char* what;
+    std::function<void(const std::string& lock)> make;
+    character_claim expected;
+    bool plays_as_nobody = false;
+    bool no_locks = false;
+};
+
+constexpr uid_t nobody = 65534;
+constexpr int cannot_become_nobody = 98;
+constexpr int score_file_locked = 99;
+
+void make_file(const std::string& path, mode_t mode, uid_t owner) {
+    if (!handle_create(path) || ::chmod(path.c_str(), mode) != 0)
+        throw std::runtime_error("cannot make " + path);
+    if (owner != ::geteuid() && ::chown(path.c_str(), owner, owner) != 0)
+        throw std::runtime_error("no chown");
+}
+
+TEST_F(CharacterLock, WhateverStandsWhereTheLockBelongsIsNeverFollowedNorChanged) {
+    using enum character_claim;
+    const bool root = ::geteuid() == 0;
+    const std::string savefile = saved_character();
+    const std::string scores = lib.path("apex/scores.raw");
+    const std::string missing = lib.path("apex/made");
+    const auto link_to = [](const std::string& target) {
+        return [target](const std::string& lock) { fs::create_symlink(target, lock); };
+    };
+    const lock_place_shape shapes[] = {
+        {"nothing", [](auto&) {}, held},
+        {"an empty file that a killed game left", [](auto& lock) { make_file(lock, 0644, ::geteuid()); },
+         held},
+        {"a read-only file of the player's own",
+         [root](auto& lock) { make_file(lock, 0444, root ? nobody : ::geteuid()); }, held, root},
+        {"another owner's file that the player may read", [](auto& lock) { make_file(lock, 0644, 0); }, held,
+         true},
+        {"another owner's file, mode 600", [](auto& lock) { make_file(lock, 0600, 0); }, unlockable, true},
+        {"a folder", [](auto& lock) { fs::create_directory(lock); }, unlockable},
+        {"a link to the score file", link_to(scores), unlockable},
+        {"a link to the savefile", link_to(savefile), unlockable},
+        {"a link to a missing file outside the save folder", link_to(missing), unlockable},
+        {"a link to itself", [](auto& lock) { fs::create_symlink(lock, lock); }, unlockable},
+        {"a named pipe", [](auto& lock) { ::mkfifo(lock.c_str(), 0644); }, unlockable},
+        {"a second name of the score file", [&](auto& lock) { fs::create_hard_link(scores, lock); },
+         unlockable},
+        {"nothing, on a system without locks", [](auto&) {}, no_locks, false, true},
+    };
+    const std::string lock = character_lock_path(savefile);
+    lib.write("apex/scores.raw", std::string(128, 'x'));
+    // Another user must reach the save folder.
+    fs::permissions(lib.path(), fs::perms::others_exec, fs::perm_options::add);
+    const auto saved = read_whole_file(savefile);
+
+    for (const lock_place_shape& shape : shapes) {
+        if (shape.plays_as_nobody && !root) continue;  // Only root can make another's file.
+        shape.make(lock);
+        const auto lockless = [](int, int) {
+            errno = ENOLCK;
+            return -1;
+        };
+        const scoped_value system(flock_hook, shape.no_locks ? lockless : flock_hook);
+        const int claim = status_apart([&] {
+            if (shape.plays_as_nobody && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+                return cannot_become_nobody;
+            const character_claim result = claim_character(savefile);
+            if (file_lock(scores, {}).held_elsewhere()) return score_file_locked;
+            return static_cast<int>(result);
+        });
+        EXPECT_EQ(claim, static_cast<int>(shape.expected)) << shape.what;
+        EXPECT_EQ(read_whole_file(savefile), saved) << shape.what;
+        EXPECT_EQ(lib.read("apex/scores.raw"), std::string(128, 'x')) << shape.what;
+        EXPECT_FALSE(path_exists(missing)) << shape.what;
+        fs::remove_all(lock);
+        path_remove(missing);
+    }
+}
+
+TEST_F(CharacterLock, LockThatCannotBeTakenRefusesTheCharacterAndSaysWhy) {
+    const std::string savefile = saved_character();
+    const auto saved = read_whole_file(savefile);
+    const std::string lock = character_lock_path(savefile);
+    fs::create_symlink(lib.path("apex/scores.raw"), lock);
+    const std::string why = "Cannot take " + lock + ", the lock that keeps a second game off this character.";
+
+    EXPECT_EQ(reason_for_refusal(), why);
+    EXPECT_EQ(read_whole_file(savefile), saved);
+
+    // A new character of that name likewise.
+    path_remove(savefile);
+    begin_creation();
+    game.press(identity_keys({}) + point_buy_keys(class_id::warrior));
+    for (int i = 0; i < 20 && !game.has_quit(); ++i) game.press("\033");
+    EXPECT_EQ(game.quit_text(), why);
 }
 
 }  // namespace

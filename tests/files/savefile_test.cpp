@@ -15,7 +15,6 @@
 #include "base/text/format.h"
 #include "base/write_signals.h"
 #include "data/artefact.h"
-#include "files/savefile/character_lock.h"
 #include "files/savefile/savefile.h"
 #include "files/savefile/savefile_body.h"
 #include "files/saving.h"
@@ -90,12 +89,12 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
-    /// Bar the lock that the game holds beside the savefile.
+    /// Bar the hidden lock that the game holds beside the savefile.
     std::vector<std::string> files_in_save_folder() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(lib.path("save"))) {
             const std::string name = entry.path().filename();
-            if (!name.starts_with('.') && !name.ends_with(character_lock_suffix)) names.push_back(name);
+            if (!name.starts_with('.')) names.push_back(name);
         }
         return names;
     }

@@ -1,10 +1,15 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
+#include "base/file_lock.h"
+#include "base/scoped_value.h"
 #include "files/scores/score_lists.h"
 #include "headless/temporary_lib.h"
 #include "support/dungeon_fixture.h"
@@ -15,6 +20,8 @@
 namespace duskmoor {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -195,6 +202,43 @@ TEST_F(Scores, GamesEndingAtOnceAllKeepTheirRecords) {
         for (const pid_t game : ending) EXPECT_EQ(exit_status_of(game), 0);
     }
     EXPECT_EQ(points_listed(), expected);
+}
+
+TEST_F(Scores, EntryIsMadeWhereLocksWantWritingOrAreNotGiven) {
+    struct file_system {
+        const char* what;
+        int (*take_lock)(int descriptor, int operation);
+    };
+    const file_system systems[] = {
+        // A lock there is one on a range of bytes, which only a file open for writing may take.
+        {"a network file system",
+         [](int descriptor, int operation) {
+             if ((::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+                 errno = EBADF;
+                 return -1;
+             }
+             return ::flock(descriptor, operation);
+         }},
+        {"a system without locks",
+         [](int, int) {
+             errno = ENOLCK;
+             return -1;
+         }},
+    };
+    fill(2);
+    for (const auto& [what, take_lock] : systems) {
+        const scoped_value system(flock_hook, take_lock);
+        EXPECT_TRUE(enter(2000)) << what;
+    }
+    EXPECT_THAT(points_listed(), ElementsAre(2000, 2000, 1000, 990));
+}
+
+TEST_F(Scores, NewListKeepsThePermissionsOfTheOld) {
+    for (const auto permissions : {fs::perms(0664), fs::perms(0600), fs::perms(0666)}) {
+        fs::permissions(lib.path("apex/scores.raw"), permissions);
+        enter(100);
+        EXPECT_EQ(fs::status(lib.path("apex/scores.raw")).permissions(), permissions);
+    }
 }
 
 TEST_F(Scores, HallOfRecordsListsByRaceAndByCalling) {

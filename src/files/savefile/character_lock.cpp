@@ -1,30 +1,92 @@
 #include "files/savefile/character_lock.h"
 
-#include <optional>
-#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
 
 #include "base/file_lock.h"
+#include "base/paths.h"
+#include "base/text/format.h"
 
 namespace duskmoor {
 namespace {
 
-struct held_character {
-    std::string savefile;
-    file_lock lock;
+// Hidden, and no longer than the ".new" of a save, so that every savefile that can be saved can be locked.
+constexpr std::string_view lock_prefix = ".";
+constexpr std::string_view lock_suffix = ".lk";
+
+/// The lock of the character in play. Its file goes with it, and with the process at its end, while the
+/// lock is still held, so that no game can meanwhile take it on a file that no longer has the name.
+class held_character {
+public:
+    explicit held_character(std::string_view savefile)
+        : savefile_(savefile),
+          lock_path_(character_lock_path(savefile)),
+          lock_(lock_path_, {.create = true}) {}
+    ~held_character() {
+        // A child process that ends by `exit` must not take its parent's lock away.
+        if (lock_.guards() && owner_ == ::getpid() && is_empty_and_named()) path_remove(lock_path_);
+    }
+    held_character(const held_character&) = delete;
+    held_character& operator=(const held_character&) = delete;
+
+    const std::string& savefile() const { return savefile_; }
+    const file_lock& lock() const { return lock_; }
+
+private:
+    /// A lock holds nothing, so a file of that name that holds something was not made for one, and stays.
+    bool is_empty_and_named() const {
+        struct stat opened {};
+        struct stat named {};
+        return ::fstat(lock_.file().descriptor(), &opened) == 0 && opened.st_size == 0 &&
+               ::lstat(lock_path_.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+               opened.st_ino == named.st_ino;
+    }
+
+    std::string savefile_;
+    std::string lock_path_;
+    file_lock lock_;
+    pid_t owner_ = ::getpid();
 };
 
-std::optional<held_character> held;
+std::unique_ptr<held_character> held;
+
+character_claim claim_of(lock_state state) {
+    switch (state) {
+        case lock_state::held: return character_claim::held;
+        case lock_state::held_elsewhere: return character_claim::in_other_game;
+        case lock_state::no_locks: return character_claim::no_locks;
+        case lock_state::unusable: break;
+    }
+    return character_claim::unlockable;
+}
 
 }  // namespace
 
+std::string character_lock_path(std::string_view savefile) {
+    const std::size_t separator = savefile.rfind('/');
+    const std::size_t name_start = separator == std::string_view::npos ? 0 : separator + 1;
+    return format_text("%s%s%s%s", savefile.substr(0, name_start), lock_prefix, savefile.substr(name_start),
+                       lock_suffix);
+}
+
 character_claim claim_character(std::string_view path) {
-    if (held && held->savefile == path) return character_claim::held;
+    if (held && held->savefile() == path) return claim_of(held->lock().state());
     release_character();
 
-    file_lock lock(std::string(path) + std::string(character_lock_suffix), {.create = true});
-    if (!lock) return lock.held_elsewhere() ? character_claim::in_other_game : character_claim::unlockable;
-    held = {std::string(path), std::move(lock)};
-    return character_claim::held;
+    held = std::make_unique<held_character>(path);
+    const character_claim claim = claim_of(held->lock().state());
+    if (!may_play(claim)) held.reset();
+    return claim;
+}
+
+std::string claim_refusal(character_claim claim, std::string_view path) {
+    if (claim == character_claim::in_other_game) {
+        return "That character is already being played in another game.";
+    }
+    return format_text("Cannot take %s, the lock that keeps a second game off this character.",
+                       character_lock_path(path));
 }
 
 void release_character() { held.reset(); }

@@ -1,23 +1,35 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace duskmoor {
 
 // While a character is in play, its game holds the lock of a file beside the savefile, so that no second
-// game plays it too. The savefile itself will not do: each save renames another file over it.
+// game plays it too. The savefile itself will not do: each save renames another file over it, and a new
+// character has none. The lock's file is hidden, as the open dialog hides such files, and goes when the
+// game lets go of the character; one that a killed game leaves is taken again by the next.
 
-/// Where the lock of the savefile at a path lies.
-inline constexpr std::string_view character_lock_suffix = ".lck";
+/// Where the lock of the savefile at a path lies: beside it, as ".NAME.lk".
+std::string character_lock_path(std::string_view savefile);
 
 enum class character_claim {
     held,           ///< This game holds the character.
     in_other_game,  ///< Another game holds it.
-    unlockable,     ///< The system gives no lock there; nobody holds it.
+    no_locks,       ///< The system gives no locks there; the game plays on without one.
+    unlockable,     ///< What stands where the lock belongs keeps it from being taken.
 };
 
 /// Holds the character of the savefile at `path`, letting go of any other that this game held.
 character_claim claim_character(std::string_view path);
+
+/// Whether a claim lets the game play the character.
+inline bool may_play(character_claim claim) {
+    return claim == character_claim::held || claim == character_claim::no_locks;
+}
+
+/// Why the game may not play the character of the savefile at `path`, for a claim that it may not play.
+std::string claim_refusal(character_claim claim, std::string_view path);
 
 /// Lets the character go, as the end of the process would.
 void release_character();

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/exits.h"
 #include "base/file_handle.h"
 #include "base/messages.h"
 #include "base/paths.h"
@@ -16,9 +17,6 @@
 
 namespace duskmoor {
 namespace {
-
-constexpr std::string_view character_in_other_game =
-    "That character is already being played in another game.";
 
 /// True only when the whole game is on the disk.
 bool write_game_to(file_handle file) {
@@ -54,7 +52,7 @@ void start_from_no_game() {
 
 bool write_savefile() {
     if (savefile_path.empty()) return false;
-    if (claim_character(savefile_path) == character_claim::in_other_game) return false;
+    if (!may_play(claim_character(savefile_path))) return false;
     const std::string new_path = savefile_path + ".new";
     path_remove(new_path);
     file_handle file = handle_create(new_path);
@@ -73,9 +71,9 @@ bool load_character_from_savefile() {
     start_from_no_game();
     if (savefile_path.empty()) return true;
     if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
-    if (claim_character(savefile_path) == character_claim::in_other_game) {
-        message_show_flush(character_in_other_game);
-        return false;
+    // Not a broken savefile: the file may be sound.
+    if (const character_claim claim = claim_character(savefile_path); !may_play(claim)) {
+        quit_program(claim_refusal(claim, savefile_path));
     }
     return load_character_from_bytes(read_whole_file(savefile_path).value_or(byte_string{}));
 }

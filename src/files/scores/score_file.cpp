@@ -62,11 +62,14 @@ std::optional<score_entry> read_score_record(const file_handle& file) {
 
 /// Writes the whole list to a new file beside the old one and renames it over that, so that at every moment
 /// the file holds either the old list or the new one.
-bool replace_score_records(const std::string& path, const std::vector<score_entry>& records) {
+bool replace_score_records(const std::string& path, const std::vector<score_entry>& records,
+                           int permissions) {
     const std::string new_path = path + ".new";
     path_remove(new_path);
-    file_handle file = handle_create(new_path);
+    file_handle file = handle_create(new_path, permissions);
     if (!file) return false;
+    // Whom an installation lets write the list stays as it was.
+    handle_set_permissions(file, permissions);
 
     std::vector<std::uint8_t> bytes;
     for (const score_entry& entry : records)
@@ -126,14 +129,16 @@ int find_score_slot(const std::vector<score_entry>& records, const score_entry& 
 std::optional<int> insert_score_record(const score_entry& entry) {
     const std::string path = score_file_path();
     // Another game that ends meanwhile waits from here to the rename, and then reads the new list.
+    // Where the system gives no locks, the entry is made all the same, as it was before there were any.
     const file_lock lock(path, {.wait = lock_wait::a_while});
-    if (!lock) return std::nullopt;
+    if (!lock.guards()) return std::nullopt;
 
     std::vector<score_entry> records = read_score_records(lock.file());
     const int place = find_score_slot(records, entry);
     records.insert(records.begin() + place, entry);
     if (std::ssize(records) > max_score_entries) records.pop_back();
-    return replace_score_records(path, records) ? std::optional(place) : std::nullopt;
+    const int permissions = handle_permissions(lock.file()).value_or(ordinary_permissions);
+    return replace_score_records(path, records, permissions) ? std::optional(place) : std::nullopt;
 }
 
 }  // namespace duskmoor

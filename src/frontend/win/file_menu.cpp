@@ -62,13 +62,17 @@ void new_game_chosen() {
     if (may_start_game("You can't start a new game while you're still playing!")) start_game(true);
 }
 
+file_question savefile_question(desktop_window* owner) {
+    return {.owner = owner,
+            .filter_name = "Save Files (*.)",
+            .pattern = "*",
+            .directory = save_dir,
+            .file_name = savefile_path};
+}
+
 void open_game_chosen() {
     if (!may_start_game("You can't open a new game while you're still playing!")) return;
-    const auto path = host->ask_for_file({.owner = main_window().window.get(),
-                                          .filter_name = "Save Files (*.)",
-                                          .pattern = "*",
-                                          .directory = save_dir,
-                                          .file_name = savefile_path});
+    const auto path = host->ask_for_file(savefile_question(main_window().window.get()));
     if (path) play_savefile(*path);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "frontend/platform/desktop.h"
+
 namespace duskmoor {
 
 /// A game has been started. It lasts as long as the process.
@@ -18,6 +20,9 @@ bool can_exit_now();
 
 /// Tells the player that the game is in the middle of something.
 void refuse_for_now();
+
+/// What the open dialog asks for: any file of the save folder.
+file_question savefile_question(desktop_window* owner);
 
 void new_game_chosen();
 void open_game_chosen();
