@@ -148,9 +148,9 @@ TEST_F(Playing, LostDisplaySavesAGameThatWaitsForAKey) {
     then_type("d");
     then([this] { screen.on_display_lost(); });
     EXPECT_EXIT(run(), testing::ExitedWithCode(1), "panic save succeeded!");
-    // The child named the savefile after the character.
+    // The child named the savefile after the character; the lock that its sudden end left is hidden.
     for (const auto& entry : std::filesystem::directory_iterator(save_dir)) {
-        if (entry.path().extension() != ".lck") savefile_path = entry.path().string();
+        if (!entry.path().filename().string().starts_with('.')) savefile_path = entry.path().string();
     }
     ASSERT_TRUE(load_character_from_savefile());
     EXPECT_TRUE(savefile_holds_character);
