@@ -161,6 +161,11 @@ TEST(FieldBounds, CacheOutsideTheRangesIsRebuilt) {
     EXPECT_FALSE(
         read_kind_cache(kinds_with([](auto& table) { table[first_coin_kind + 3].cost = 300000000; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].cost = -1; }), read));
+    EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].to_h = 32493; }), read));
+
+    artefact_records relics = artefact_table;
+    relics[artefact_id{1}].tval = object_type::potion;
+    EXPECT_FALSE(read_artefact_cache(cache_image(relics), relics));
 
     monster_race_records races = monster_race_table;
     races[1].sleep = -1;
