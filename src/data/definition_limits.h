@@ -49,6 +49,9 @@ inline constexpr number_range attack_rate_field{1, 255};
 inline constexpr number_range escort_race_field{1, ghost_race_slot - 1};
 inline constexpr number_range casting_odds_field{1, long_field.most};
 
+/// The savefile keeps an object's type below this, and some objects it brings back as they were saved.
+inline constexpr number_range object_type_field{0, object_type_count - 1};
+
 /// What can be worn lies between these types, though not every type between them can be.
 inline constexpr number_range wearable_type_field{to_int(object_type::shot), to_int(object_type::ring)};
 
@@ -86,7 +89,7 @@ constexpr bool is_coin_kind(kind_index kind) {
 
 // The numbers of each line, in the order that the file gives them.
 /// I:tval:sval:pval of kinds, and of artefacts, which are made as their records give them.
-inline constexpr std::array kind_type_fields{byte_field, byte_field, item_figure_field};
+inline constexpr std::array kind_type_fields{object_type_field, byte_field, item_figure_field};
 inline constexpr std::array artefact_type_fields{wearable_type_field, byte_field, short_field};
 /// W:level:extra:weight:cost of kinds, W:level:rarity:weight:cost of artefacts.
 inline constexpr std::array item_worth_fields{byte_field, byte_field, short_field, cost_field};

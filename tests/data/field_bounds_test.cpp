@@ -124,6 +124,8 @@ TEST(FieldBounds, NumbersOfOtherShapesAreRefusedBeyondTheirRanges) {
         {'k', "P:0:1d1:0:-32494:0", parse_error},
         {'k', "P:0:1d1:0:0:32493", parse_error},
         {'k', "I:1:2:-32493", none},
+        {'k', "I:127:2:0", none},
+        {'k', "I:128:2:0", parse_error},
         {'k', "I:1:2:32493", parse_error},
         {'a', "P:0:1d1:32767:-32768:0", none},
         {'a', "I:23:2:32767", none},
