@@ -72,6 +72,10 @@ inline constexpr int item_figure_headroom = most_enchantment + byte_field.most;
 inline constexpr number_range item_figure_field{short_field.least + item_figure_headroom,
                                                 short_field.most - item_figure_headroom};
 
+/// The pval of a stack of wands is the charges of them all: a kind's must fit as often as a stack holds.
+inline constexpr number_range wand_charges_field{-(short_field.most / stack_limit),
+                                                 short_field.most / stack_limit};
+
 /// A pile of gold is worth its kind's cost and up to eight times more, and 8 besides, in a 16-bit pval.
 inline constexpr number_range coin_cost_field{0, (short_field.most - 8) / 9};
 

@@ -153,6 +153,12 @@ edit_error read_allocation(object_kind& kind, std::string_view pairs) {
     return none;
 }
 
+edit_error read_kind_type(object_kind& kind, std::string_view argument) {
+    if (const edit_error error = read_item_type(kind, argument, kind_type_fields); error != none)
+        return error;
+    return kind.tval == object_type::wand && !wand_charges_field.holds(kind.pval) ? parse_error : none;
+}
+
 /// The cost of a coin kind is what its piles of gold are made from.
 edit_error read_kind_worth(object_kind& kind, std::string_view argument, kind_index index) {
     if (const edit_error error = read_item_worth(kind, kind.extra, argument); error != none) return error;
@@ -163,7 +169,7 @@ edit_error apply(object_kind& kind, directive line, edit_reader& reader) {
     switch (line.letter) {
         case 'N': return none;
         case 'G': return read_glyph(kind, line.argument);
-        case 'I': return read_item_type(kind, line.argument, kind_type_fields);
+        case 'I': return read_kind_type(kind, line.argument);
         case 'W': return read_kind_worth(kind, line.argument, reader.record_index());
         case 'A': return read_allocation(kind, line.argument);
         case 'P': return read_item_power(kind, line.argument, kind_power_fields);

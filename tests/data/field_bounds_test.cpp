@@ -125,6 +125,10 @@ TEST(FieldBounds, NumbersOfOtherShapesAreRefusedBeyondTheirRanges) {
         {'k', "P:0:1d1:0:0:32493", parse_error},
         {'k', "I:1:2:-32493", none},
         {'k', "I:127:2:0", none},
+        // Up to 99 wands share the charges of a stack.
+        {'k', "I:65:2:330", none},
+        {'k', "I:65:2:331", parse_error},
+        {'k', "I:65:2:-331", parse_error},
         {'k', "I:128:2:0", parse_error},
         {'k', "I:1:2:32493", parse_error},
         {'a', "P:0:1d1:32767:-32768:0", none},
@@ -213,6 +217,9 @@ std::string at_extreme(const extreme_lines& change, std::string_view text, int i
         read.numbers[field] = change.least ? line.ranges[field].least : line.ranges[field].most;
     if (line.file == 'k' && line.letter == 'W' && is_coin_kind(index))
         read.numbers[3] = std::min<std::int64_t>(read.numbers[3], coin_cost_field.most);
+    if (line.file == 'k' && line.letter == 'I' && read.numbers[0] == to_int(object_type::wand))
+        read.numbers[2] =
+            std::clamp<std::int64_t>(read.numbers[2], wand_charges_field.least, wand_charges_field.most);
     // The other of a pair of dice gives way to the one at its most.
     if (const std::size_t at = line.separators.find('d'); at != std::string_view::npos) {
         const bool sides_at_most = std::ranges::count(change.fields, at + 1) > 0;
