@@ -188,10 +188,17 @@ bool is_sound(const item_template& item) {
     return cost_field.holds(item.cost) && is_dice_roll(item.damage_dice, item.damage_sides);
 }
 bool is_sound(const object_kind& kind) {
-    return is_sound(static_cast<const item_template&>(kind)) &&
+    const bool figures_fit = std::ranges::all_of(std::array{kind.pval, kind.to_h, kind.to_d, kind.to_a},
+                                                 [](int figure) { return item_figure_field.holds(figure); });
+    return is_sound(static_cast<const item_template&>(kind)) && figures_fit &&
+           object_type_field.holds(to_int(kind.tval)) &&
+           (kind.tval != object_type::wand || wand_charges_field.holds(kind.pval)) &&
            std::ranges::all_of(kind.alloc_depth, is_alloc_level) && is_lettered(kind.default_attr);
 }
-bool is_sound(const artefact& relic) { return is_sound(static_cast<const item_template&>(relic)); }
+bool is_sound(const artefact& relic) {
+    const bool has_type = relic.tval != object_type{};
+    return is_sound(static_cast<const item_template&>(relic)) && (!has_type || is_wearable(relic.tval));
+}
 bool is_sound(const ego_item& ego) { return cost_field.holds(ego.cost); }
 bool is_sound(const vault& plan) { return plan_is_complete(plan); }
 

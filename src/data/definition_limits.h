@@ -49,10 +49,32 @@ inline constexpr number_range attack_rate_field{1, 255};
 inline constexpr number_range escort_race_field{1, ghost_race_slot - 1};
 inline constexpr number_range casting_odds_field{1, long_field.most};
 
-// Worth, experience and sleep are sums of gold, points and turns; none of them is owed.
+/// The savefile keeps an object's type below this, and some objects it brings back as they were saved.
+inline constexpr number_range object_type_field{0, object_type_count - 1};
+
+/// What can be worn lies between these types, though not every type between them can be.
+inline constexpr number_range wearable_type_field{to_int(object_type::shot), to_int(object_type::ring)};
+
+// Worth and experience are sums of gold and points; neither is owed.
 inline constexpr number_range cost_field{0, long_field.most};
 inline constexpr number_range experience_field{0, long_field.most};
-inline constexpr number_range sleep_field{0, short_field.most};
+
+/// A monster made asleep sleeps for up to twelve times its race's sleep, in a 16-bit count.
+inline constexpr number_range sleep_field{0, short_field.most / most_sleep_factor};
+
+/// The most that making a weapon or armour adds to a bonus of its kind, or takes away.
+inline constexpr int most_enchantment = 20;
+
+/// An item keeps its bonuses and pval in 16 bits. Making one from its kind adds up to the enchantment
+/// and an ego's bonus to each (an ego's largest is that of its field) or takes as much away. A random
+/// artefact adds less, and the curse that turns the sign of a figure adds at most 4 to it first.
+inline constexpr int item_figure_headroom = most_enchantment + byte_field.most;
+inline constexpr number_range item_figure_field{short_field.least + item_figure_headroom,
+                                                short_field.most - item_figure_headroom};
+
+/// The pval of a stack of wands is the charges of them all: a kind's must fit as often as a stack holds.
+inline constexpr number_range wand_charges_field{-(short_field.most / stack_limit),
+                                                 short_field.most / stack_limit};
 
 /// A pile of gold is worth its kind's cost and up to eight times more, and 8 besides, in a 16-bit pval.
 inline constexpr number_range coin_cost_field{0, (short_field.most - 8) / 9};
@@ -70,13 +92,16 @@ constexpr bool is_coin_kind(kind_index kind) {
 }
 
 // The numbers of each line, in the order that the file gives them.
-/// I:tval:sval:pval of kinds and artefacts.
-inline constexpr std::array item_type_fields{byte_field, byte_field, short_field};
+/// I:tval:sval:pval of kinds, and of artefacts, which are made as their records give them.
+inline constexpr std::array kind_type_fields{object_type_field, byte_field, item_figure_field};
+inline constexpr std::array artefact_type_fields{wearable_type_field, byte_field, short_field};
 /// W:level:extra:weight:cost of kinds, W:level:rarity:weight:cost of artefacts.
 inline constexpr std::array item_worth_fields{byte_field, byte_field, short_field, cost_field};
 /// P:ac:dice d sides:to-hit:to-dam:to-ac of kinds and artefacts.
-inline constexpr std::array item_power_fields{short_field, byte_field,  byte_field,
-                                              short_field, short_field, short_field};
+inline constexpr std::array kind_power_fields{short_field,       byte_field,        byte_field,
+                                              item_figure_field, item_figure_field, item_figure_field};
+inline constexpr std::array artefact_power_fields{short_field, byte_field,  byte_field,
+                                                  short_field, short_field, short_field};
 /// X:slot:rating of egos.
 inline constexpr std::array ego_slot_fields{byte_field, byte_field};
 /// W:level:rarity:ignored:cost of egos.

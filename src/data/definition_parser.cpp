@@ -82,8 +82,9 @@ edit_error read_object_flags(object_flags& flags, std::string_view names, std::s
     });
 }
 
-edit_error read_item_type(item_template& item, std::string_view argument) {
-    const auto numbers = read_fields(argument, "::", item_type_fields);
+edit_error read_item_type(item_template& item, std::string_view argument,
+                          const std::array<number_range, 3>& ranges) {
+    const auto numbers = read_fields(argument, "::", ranges);
     if (!numbers) return parse_error;
     const auto [tval, sval, pval] = *numbers;
     item.tval = static_cast<object_type>(tval);
@@ -104,8 +105,9 @@ edit_error read_item_worth(item_template& item, int& second_field, std::string_v
     return none;
 }
 
-edit_error read_item_power(item_template& item, std::string_view argument) {
-    const auto numbers = read_fields(argument, ":d:::", item_power_fields);
+edit_error read_item_power(item_template& item, std::string_view argument,
+                           const std::array<number_range, 6>& ranges) {
+    const auto numbers = read_fields(argument, ":d:::", ranges);
     if (!numbers) return parse_error;
     const auto [ac, count, sides, to_h, to_d, to_a] = *numbers;
     if (!is_dice_roll(count, sides)) return parse_error;
@@ -151,6 +153,12 @@ edit_error read_allocation(object_kind& kind, std::string_view pairs) {
     return none;
 }
 
+edit_error read_kind_type(object_kind& kind, std::string_view argument) {
+    if (const edit_error error = read_item_type(kind, argument, kind_type_fields); error != none)
+        return error;
+    return kind.tval == object_type::wand && !wand_charges_field.holds(kind.pval) ? parse_error : none;
+}
+
 /// The cost of a coin kind is what its piles of gold are made from.
 edit_error read_kind_worth(object_kind& kind, std::string_view argument, kind_index index) {
     if (const edit_error error = read_item_worth(kind, kind.extra, argument); error != none) return error;
@@ -161,21 +169,28 @@ edit_error apply(object_kind& kind, directive line, edit_reader& reader) {
     switch (line.letter) {
         case 'N': return none;
         case 'G': return read_glyph(kind, line.argument);
-        case 'I': return read_item_type(kind, line.argument);
+        case 'I': return read_kind_type(kind, line.argument);
         case 'W': return read_kind_worth(kind, line.argument, reader.record_index());
         case 'A': return read_allocation(kind, line.argument);
-        case 'P': return read_item_power(kind, line.argument);
+        case 'P': return read_item_power(kind, line.argument, kind_power_fields);
         case 'F': return read_object_flags(kind.flags, line.argument, "object", reader);
         default: return undefined_directive;
     }
 }
 
+/// Only what can be worn comes back from a savefile as the artefact that it was.
+edit_error read_artefact_type(artefact& relic, std::string_view argument) {
+    if (const edit_error error = read_item_type(relic, argument, artefact_type_fields); error != none)
+        return error;
+    return is_wearable(relic.tval) ? none : parse_error;
+}
+
 edit_error apply(artefact& relic, directive line, edit_reader& reader) {
     switch (line.letter) {
         case 'N': relic.flags.set(ignore_elements_flags); return none;
-        case 'I': return read_item_type(relic, line.argument);
+        case 'I': return read_artefact_type(relic, line.argument);
         case 'W': return read_item_worth(relic, relic.rarity, line.argument);
-        case 'P': return read_item_power(relic, line.argument);
+        case 'P': return read_item_power(relic, line.argument, artefact_power_fields);
         case 'F': return read_object_flags(relic.flags, line.argument, "artefact", reader);
         default: return undefined_directive;
     }

@@ -20,6 +20,11 @@ inline constexpr race_index ghost_race_slot = monster_race_count - 1;
 /// The room for the ghost's name, and for its description, counting a terminator.
 inline constexpr int ghost_text_room = 64;
 
+/// A monster made asleep sleeps twice its race's sleep, and up to ten times more besides.
+inline constexpr int sleep_fixed_factor = 2;
+inline constexpr int sleep_rolled_factor = 10;
+inline constexpr int most_sleep_factor = sleep_fixed_factor + sleep_rolled_factor;
+
 /// Speeds lie below this.
 inline constexpr int speed_count = 200;
 

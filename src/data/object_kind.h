@@ -10,6 +10,9 @@ namespace duskmoor {
 inline constexpr int object_kind_count = 600;
 inline constexpr int alloc_pairs_per_kind = 4;
 
+/// The most items that joining puts into one stack.
+inline constexpr int stack_limit = 99;
+
 /// The coin kinds follow each other from the cheapest to the dearest.
 inline constexpr kind_index first_coin_kind = 480;
 inline constexpr int coin_kind_count = 18;

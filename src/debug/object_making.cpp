@@ -130,6 +130,8 @@ void create_debug_artefact(artefact_id id) {
     if (!item) return;
 
     if (artefact_table[id].has(object_flag::CURSED)) item->ident.set(ident_flag::cursed);
+    // As worthless as one found, or as a savefile brings it back.
+    if (artefact_table[id].cost == 0) item->ident.set(ident_flag::broken);
     give_artefact_extra_powers(*item);
     deliver(*item);
 }

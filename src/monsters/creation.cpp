@@ -62,7 +62,8 @@ monster_allegiance starting_allegiance(const monster_race& race, bool ally) {
 /// Gives a monster of a known race what chance has to say about it.
 void roll_monster(monster& creature, bool asleep) {
     const monster_race& race = race_of(creature);
-    if (asleep && race.sleep != 0) creature.sleep = 2 * race.sleep + randint(10 * race.sleep);
+    if (asleep && race.sleep != 0)
+        creature.sleep = sleep_fixed_factor * race.sleep + randint(sleep_rolled_factor * race.sleep);
 
     const dice life = race.hit_point_dice();
     creature.max_hp = std::max(1, race.has(race_flag::FORCE_MAXHP) ? life.max() : life.roll());

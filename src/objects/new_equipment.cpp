@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "data/definition_limits.h"
 #include "objects/magic_rolls.h"
 #include "objects/new_magic.h"
 #include "world/level.h"
@@ -14,6 +15,12 @@ namespace {
 using enum object_flag;
 
 constexpr int max_damage_dice = 9;
+
+/// A bonus of a new weapon or armour: a die, a share of the level's magic, and more for great ones.
+constexpr int enchantment_die = 5;
+constexpr int enchantment_by_level = 5;
+constexpr int great_enchantment_by_level = 10;
+static_assert(enchantment_die + enchantment_by_level + great_enchantment_by_level <= most_enchantment);
 
 /// How often a slaying ego turns out as its greater form.
 constexpr int greater_ego_percent = 20;
@@ -334,10 +341,10 @@ void give_armour_ego(object& item, magic_power power) {
 }  // namespace
 
 void enchant_new_weapon(object& item, int level, magic_power power) {
-    const int to_hit = die_plus_level_bonus(5, 5, level);
-    const int to_damage = die_plus_level_bonus(5, 5, level);
-    item.to_h += bonus_for_power(power, to_hit, level_scaled_bonus(10, level));
-    item.to_d += bonus_for_power(power, to_damage, level_scaled_bonus(10, level));
+    const int to_hit = die_plus_level_bonus(enchantment_die, enchantment_by_level, level);
+    const int to_damage = die_plus_level_bonus(enchantment_die, enchantment_by_level, level);
+    item.to_h += bonus_for_power(power, to_hit, level_scaled_bonus(great_enchantment_by_level, level));
+    item.to_d += bonus_for_power(power, to_damage, level_scaled_bonus(great_enchantment_by_level, level));
     if (power < magic_power::plain && item.to_h + item.to_d < 0) item.ident.set(ident_flag::cursed);
 
     artefact_bias = artefact_theme::none;
@@ -353,8 +360,8 @@ void enchant_new_weapon(object& item, int level, magic_power power) {
 }
 
 void enchant_new_armour(object& item, int level, magic_power power) {
-    const int to_armour = die_plus_level_bonus(5, 5, level);
-    item.to_a += bonus_for_power(power, to_armour, level_scaled_bonus(10, level));
+    const int to_armour = die_plus_level_bonus(enchantment_die, enchantment_by_level, level);
+    item.to_a += bonus_for_power(power, to_armour, level_scaled_bonus(great_enchantment_by_level, level));
     if (power < magic_power::plain && item.to_a < 0) item.ident.set(ident_flag::cursed);
 
     artefact_bias = artefact_theme::none;

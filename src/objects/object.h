@@ -13,9 +13,6 @@
 
 namespace duskmoor {
 
-/// The most items that joining puts into one stack.
-inline constexpr int stack_limit = 99;
-
 /// The most items that a record can count.
 inline constexpr int max_quantity = 255;
 

@@ -5,16 +5,25 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/input/keys.h"
+#include "base/scoped_value.h"
+#include "base/text/format.h"
 #include "data/cache_format.h"
 #include "data/definition_limits.h"
 #include "data/definition_parser.h"
 #include "data/edit_reader.h"
 #include "game/startup.h"
 #include "headless/definitions.h"
+#include "monsters/monster_list.h"
+#include "objects/creation.h"
+#include "objects/dropping.h"
+#include "objects/inventory.h"
+#include "objects/object_list.h"
 #include "support/game_fixture.h"
 #include "world/game_state.h"
 #include "world/level.h"
@@ -33,9 +42,9 @@ struct numbered_line {
 };
 
 constexpr numbered_line numbered_lines[] = {
-    {'k', 'I', "::", item_type_fields},     {'k', 'W', ":::", item_worth_fields},
-    {'k', 'P', ":d:::", item_power_fields}, {'a', 'I', "::", item_type_fields},
-    {'a', 'W', ":::", item_worth_fields},   {'a', 'P', ":d:::", item_power_fields},
+    {'k', 'I', "::", kind_type_fields},     {'k', 'W', ":::", item_worth_fields},
+    {'k', 'P', ":d:::", kind_power_fields}, {'a', 'I', "::", artefact_type_fields},
+    {'a', 'W', ":::", item_worth_fields},   {'a', 'P', ":d:::", artefact_power_fields},
     {'e', 'X', ":", ego_slot_fields},       {'e', 'W', ":::", ego_worth_fields},
     {'e', 'C', ":::", ego_bonus_fields},    {'r', 'I', "::d:::", race_body_fields},
     {'r', 'W', ":::", race_worth_fields},   {'v', 'X', ":::", vault_shape_fields},
@@ -109,6 +118,25 @@ TEST(FieldBounds, NumbersOfOtherShapesAreRefusedBeyondTheirRanges) {
         {'k', "I:1:2:99999999999", parse_error},
         {'r', "W:1:1:0:2147483648", parse_error},
         {'e', "C:5:6:7:-1", parse_error},
+        // Making an item may add 275 to a bonus or pval of its kind, or take 275 away.
+        {'k', "P:0:1d1:32492:-32493:0", none},
+        {'k', "P:0:1d1:32493:0:0", parse_error},
+        {'k', "P:0:1d1:0:-32494:0", parse_error},
+        {'k', "P:0:1d1:0:0:32493", parse_error},
+        {'k', "I:1:2:-32493", none},
+        {'k', "I:127:2:0", none},
+        // Up to 99 wands share the charges of a stack.
+        {'k', "I:65:2:330", none},
+        {'k', "I:65:2:331", parse_error},
+        {'k', "I:65:2:-331", parse_error},
+        {'k', "I:128:2:0", parse_error},
+        {'k', "I:1:2:32493", parse_error},
+        {'a', "P:0:1d1:32767:-32768:0", none},
+        {'a', "I:23:2:32767", none},
+        {'a', "I:75:2:0", parse_error},
+        // A monster made asleep may sleep twelve times as long as its race.
+        {'r', "I:110:1:1d1:0:0:2730", none},
+        {'r', "I:110:1:1d1:0:0:2731", parse_error},
         {'r', "S:1_IN_2147483647", none},
         {'r', "F:ESCORT_698", none},
         {'f', "M:102", none},
@@ -139,6 +167,11 @@ TEST(FieldBounds, CacheOutsideTheRangesIsRebuilt) {
     EXPECT_FALSE(
         read_kind_cache(kinds_with([](auto& table) { table[first_coin_kind + 3].cost = 300000000; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].cost = -1; }), read));
+    EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].to_h = 32493; }), read));
+
+    artefact_records relics = artefact_table;
+    relics[artefact_id{1}].tval = object_type::potion;
+    EXPECT_FALSE(read_artefact_cache(cache_image(relics), relics));
 
     monster_race_records races = monster_race_table;
     races[1].sleep = -1;
@@ -168,20 +201,25 @@ read_numbers numbers_of(const numbered_line& line, std::string_view text) {
 
 constexpr int most_roll = short_field.most;
 
-/// Sets some fields of a line to the most that they may hold, in every so many records.
+/// Sets some fields of a line to the most that they may hold, or the least, in every so many records.
 struct extreme_lines {
     const numbered_line& line;
     std::vector<std::size_t> fields;
     int stride = 1;
+    bool least = false;
 };
 
 /// Changes a line that sets the fields, keeping what the rest of the record needs.
-std::string at_most(const extreme_lines& change, std::string_view text, int index) {
+std::string at_extreme(const extreme_lines& change, std::string_view text, int index) {
     const numbered_line& line = change.line;
     read_numbers read = numbers_of(line, text.substr(2));
-    for (const std::size_t field : change.fields) read.numbers[field] = line.ranges[field].most;
+    for (const std::size_t field : change.fields)
+        read.numbers[field] = change.least ? line.ranges[field].least : line.ranges[field].most;
     if (line.file == 'k' && line.letter == 'W' && is_coin_kind(index))
         read.numbers[3] = std::min<std::int64_t>(read.numbers[3], coin_cost_field.most);
+    if (line.file == 'k' && line.letter == 'I' && read.numbers[0] == to_int(object_type::wand))
+        read.numbers[2] =
+            std::clamp<std::int64_t>(read.numbers[2], wand_charges_field.least, wand_charges_field.most);
     // The other of a pair of dice gives way to the one at its most.
     if (const std::size_t at = line.separators.find('d'); at != std::string_view::npos) {
         const bool sides_at_most = std::ranges::count(change.fields, at + 1) > 0;
@@ -201,9 +239,14 @@ struct line_change {
     std::function<std::string(std::string_view text, int index)> rewrite;
 };
 
-line_change most_of(const extreme_lines& change) {
+line_change extreme_of(const extreme_lines& change) {
     return {change.line.file, change.line.letter, change.stride,
-            [change](std::string_view text, int index) { return at_most(change, text, index); }};
+            [change](std::string_view text, int index) { return at_extreme(change, text, index); }};
+}
+line_change most_of(const extreme_lines& change) { return extreme_of(change); }
+line_change least_of(extreme_lines change) {
+    change.least = true;
+    return extreme_of(change);
 }
 
 const numbered_line& line_of(char file, char letter) {
@@ -251,7 +294,8 @@ protected:
         startup_initialise();
     }
 
-    /// A character that dies is followed by another.
+    /// A character that dies is followed by another. Each level is saved and loaded, with some great
+    /// finds beside the player.
     void play_a_few_levels() {
         start_as_warrior();
         for (const int depth : {1, 4, 15}) {
@@ -263,7 +307,53 @@ protected:
             ASSERT_TRUE(game.awaits_command()) << "no level was made at depth " << depth;
             EXPECT_EQ(current_depth, depth);
             game.press(std::string(30, ','));
+            if (game.awaits_command()) expect_save_and_load_to_keep_the_level();
         }
+    }
+
+    /// Finds of every quality, so that some are cursed and some are of the finest egos.
+    static void scatter_deep_finds() {
+        const scoped_value deep(object_level, 100);
+        create_good_objects_near(player_position(), 30, object_quality::great);
+        for (int count = 0; count < 60; ++count) {
+            if (const std::optional<object> item = create_random_object(object_quality::any))
+                settle_object_near(*item, never_breaks, player_position());
+        }
+    }
+
+    void expect_save_and_load_to_keep_the_level() {
+        scatter_deep_finds();
+        game.press(" ");
+        const std::vector<std::string> saved = figures_on_the_level();
+        game.press(std::string{key::control('S')});
+        reopen_savefile();
+        for (int escapes = 0; escapes < 5 && !game.awaits_command(); ++escapes) game.press("\033");
+        ASSERT_TRUE(game.awaits_command());
+        const std::vector<std::string> loaded = figures_on_the_level();
+        std::vector<std::string> lost;
+        std::vector<std::string> found;
+        std::ranges::set_difference(saved, loaded, std::back_inserter(lost));
+        std::ranges::set_difference(loaded, saved, std::back_inserter(found));
+        EXPECT_TRUE(lost.empty() && found.empty())
+            << "saved " << testing::PrintToString(lost) << "\nloaded " << testing::PrintToString(found);
+    }
+
+    /// The figures that a save must keep of every monster and object, in an order of their own.
+    static std::vector<std::string> figures_on_the_level() {
+        std::vector<std::string> lines;
+        for (const monster& creature : live_monsters()) {
+            lines.push_back(format_text("monster %d at %d,%d: sleep %d, hit points %d", creature.race,
+                                        creature.y, creature.x, creature.sleep, creature.hp));
+        }
+        const auto figures = [](const object& item) {
+            return format_text("%d: %d %d %d, pval %d, timeout %d", item.kind, item.to_h, item.to_d,
+                               item.to_a, item.pval, item.timeout);
+        };
+        for (const object& item : live_objects())
+            lines.push_back(format_text("object at %d,%d ", item.at.y, item.at.x) + figures(item));
+        for (const object& item : carried_items()) lines.push_back("carried " + figures(item));
+        std::ranges::sort(lines);
+        return lines;
     }
 };
 
@@ -315,6 +405,17 @@ TEST_F(FieldsAtTheirExtremes, CountsWorthAndDice) {
     EXPECT_EQ(object_kind_table[first_coin_kind].cost, coin_cost_field.most);
     EXPECT_EQ(object_kind_table[1].cost, cost_field.most);
     EXPECT_EQ(monster_race_table[1].hit_dice, byte_field.most);
+    play_a_few_levels();
+}
+
+TEST_F(FieldsAtTheirExtremes, BonusesAndArmourAtTheirLeast) {
+    const line_change changes[] = {
+        least_of({line_of('k', 'I'), {2}}), least_of({line_of('k', 'P'), {0, 3, 4, 5}}),
+        least_of({line_of('a', 'I'), {2}}), least_of({line_of('a', 'P'), {0, 3, 4, 5}}),
+        least_of({line_of('r', 'I'), {5}}),
+    };
+    start_with(changes);
+    EXPECT_EQ(object_kind_table[1].pval, item_figure_field.least);
     play_a_few_levels();
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/inscriptions.h"
 #include "base/options.h"
 #include "base/text/format.h"
@@ -7,6 +9,7 @@
 #include "monsters/monster_list.h"
 #include "objects/creation.h"
 #include "objects/inventory.h"
+#include "objects/new_magic.h"
 #include "objects/object_list.h"
 #include "player/spells_known.h"
 #include "player/targeting.h"
@@ -145,6 +148,15 @@ TEST_F(Debugging, ObjectsAreMadeByNumberAndFromTheMenus) {
     EXPECT_EQ(things_on_floor(), 1);
     play(debug("S") + debug("A"));
     EXPECT_EQ(things_on_floor(), 1 + 107 + 13);
+}
+
+TEST_F(Debugging, ArtefactThatCostsNothingIsMadeWorthless) {
+    const auto worthless = std::ranges::find_if(ordinary_artefact_ids, [](artefact_id id) {
+        return artefact_table[id].is_defined() && artefact_table[id].cost == 0;
+    });
+    ASSERT_NE(worthless, std::ranges::end(ordinary_artefact_ids));
+    play(debug("C", to_int(*worthless)));
+    EXPECT_TRUE((*live_objects().begin()).is_broken());
 }
 
 TEST_F(Debugging, ExpressionsAreAnsweredInTurnAndABadOneEnds) {

@@ -2,6 +2,7 @@
 #include "base/options.h"
 #include "base/savefile_path.h"
 #include "data/artefact.h"
+#include "data/definition_limits.h"
 #include "files/artefact_description.h"
 #include "files/character_dump.h"
 #include "files/character_name.h"
@@ -80,6 +81,15 @@ TEST_F(Sheet, RatesSkillsAndWeapons) {
     EXPECT_EQ(weapon_damage_text(), "4d5-4");
     weapon.ident = {};
     EXPECT_EQ(weapon_damage_text(), "4d5");
+}
+
+TEST_F(Sheet, DamageOfAllBlowsIsShownPastWhatAnIntHolds) {
+    // A weapon and a ring that both give as many blows and as much damage as an artefact may.
+    object& weapon = wield("");
+    weapon.to_d = short_field.most;
+    player.shown_to_d = short_field.most;
+    player.blows = 1 + 2 * short_field.most;
+    EXPECT_EQ(weapon_damage_text(), "131070d5+4294770690");
 }
 
 TEST_F(Sheet, GridsAndListsShowKnownPowers) {

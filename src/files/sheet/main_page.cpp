@@ -1,6 +1,7 @@
 #include "files/sheet/main_page.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/terminal/text_output.h"
 #include "base/text/format.h"
@@ -216,11 +217,13 @@ skill_rating skill_rating_word(int value, int divisor) {
 }
 
 std::string weapon_damage_text() {
-    const int bonus = known_to_damage() * player.blows;
+    // The bonus and the dice of every worn item may add to these, past what an int holds.
+    const std::int64_t blows = player.blows;
+    const std::int64_t bonus = known_to_damage() * blows;
     const dice damage = wielded_weapon().damage();
     if (damage.count == 0 || damage.sides == 0) return bonus > 0 ? format_text("%d", bonus) : "nil!";
 
-    const std::string rolled = format_text("%dd%d", damage.count * player.blows, damage.sides);
+    const std::string rolled = format_text("%dd%d", damage.count * blows, damage.sides);
     return bonus == 0 ? rolled : format_text("%s%+d", rolled, bonus);
 }
 
