@@ -127,6 +127,9 @@ TEST_F(StatusDisplay, StudyIsOfferedOnlyInTheTown) {
 TEST_F(StatusDisplay, HealthBarShowsWoundsAndState) {
     EXPECT_EQ(shown(20), "            ");
     health_tracked_monster = 1;
+    // The bar reads the record alone. Its slot lies past the end of the list, where every slot is
+    // wiped, and the monster made next in it must find it so.
+    const scoped_value wiped_again(monster_list[1], monster{});
     monster& foe = monster_list[1];
     foe.max_hp = 100;
     foe.hp = 95;
