@@ -28,10 +28,11 @@ file_handle open_path(std::string_view path, int flags, int permissions) {
 /// A pipe, a device or a folder where a file belongs cannot be read as one: its reads would wait, or
 /// never end, or fail.
 file_handle only_if_ordinary(file_handle file) {
+    if (!file || handle_is_ordinary(file)) return file;
     struct stat status {};
-    if (!file || (::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode))) return file;
+    const bool folder = ::fstat(file.descriptor(), &status) == 0 && S_ISDIR(status.st_mode);
     handle_close(file);
-    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    errno = folder ? EISDIR : EINVAL;
     return {};
 }
 
@@ -98,6 +99,19 @@ call_result handle_seek(const file_handle& file, std::int64_t offset) {
 call_result handle_flush(const file_handle& file) {
     if (!file) return call_result::bad_argument;
     return ::fsync(file.descriptor()) == 0 ? call_result::ok : call_result::not_done;
+}
+
+bool handle_is_ordinary(const file_handle& file) {
+    struct stat status {};
+    return file && ::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool handle_is_named(const file_handle& file, const std::string& path, bool through_links) {
+    struct stat opened {};
+    struct stat named {};
+    const int found = through_links ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
+    return file && ::fstat(file.descriptor(), &opened) == 0 && found == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 std::optional<int> handle_permissions(const file_handle& file) {

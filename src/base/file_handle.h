@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,6 +67,13 @@ call_result handle_close(file_handle& file);
 
 /// Waits until what was written is on the disk.
 [[nodiscard]] call_result handle_flush(const file_handle& file);
+
+/// Whether the file is an ordinary one: not a pipe, a device or a folder.
+bool handle_is_ordinary(const file_handle& file);
+
+/// Whether the path still names the open file, which a rename may have put aside or a remover taken away;
+/// without `through_links`, a link at the path names only itself.
+bool handle_is_named(const file_handle& file, const std::string& path, bool through_links);
 
 /// Who may read and write the file, as the system's permission bits.
 std::optional<int> handle_permissions(const file_handle& file);

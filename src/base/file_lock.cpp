@@ -33,8 +33,7 @@ file_handle open_to_lock(const std::string& path, bool create) {
     if (descriptor < 0 && writing_refused(errno)) descriptor = ::open(path.c_str(), O_RDONLY | flags);
 
     file_handle file(descriptor);
-    struct stat status {};
-    if (!file || ::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    if (!handle_is_ordinary(file)) return {};
     return file;
 }
 
@@ -49,15 +48,6 @@ lock_state try_lock(const file_handle& file) {
         if (errno != EINTR) return lock_state::unusable;
     }
     return lock_state::held;
-}
-
-/// Whether the path still names the open file, which a rename may have put aside, or a remover taken away.
-bool still_has_path(const file_handle& file, const std::string& path, bool through_links) {
-    struct stat opened {};
-    struct stat named {};
-    const int found = through_links ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
-    return ::fstat(file.descriptor(), &opened) == 0 && found == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
 }
 
 /// A second name could be that of any file, locked then by the lock of another.
@@ -83,7 +73,7 @@ file_lock::file_lock(std::string_view path, lock_request request) {
             file_ = std::move(file);
             return;
         }
-        if (outcome == lock_state::held && still_has_path(file, *expanded, !request.create)) {
+        if (outcome == lock_state::held && handle_is_named(file, *expanded, !request.create)) {
             if (request.create && !has_one_name(file)) return;
             state_ = outcome;
             file_ = std::move(file);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/file_handle.h"
 #include "base/file_lock.h"
 #include "base/paths.h"
 #include "base/text/format.h"
@@ -38,10 +39,8 @@ private:
     /// A lock holds nothing, so a file of that name that holds something was not made for one, and stays.
     bool is_empty_and_named() const {
         struct stat opened {};
-        struct stat named {};
         return ::fstat(lock_.file().descriptor(), &opened) == 0 && opened.st_size == 0 &&
-               ::lstat(lock_path_.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-               opened.st_ino == named.st_ino;
+               handle_is_named(lock_.file(), lock_path_, false);
     }
 
     std::string savefile_;
