@@ -54,6 +54,14 @@ protected:
         return points;
     }
 
+    /// Puts the list, empty, in another folder, and a link to it in its place. What is entered goes there.
+    void reach_the_list_through_a_link() const {
+        lib.remove("apex/scores.raw");
+        fs::create_directories(lib.path("elsewhere"));
+        lib.write("elsewhere/real.raw", "");
+        fs::create_symlink("../elsewhere/real.raw", lib.path("apex/scores.raw"));
+    }
+
     temporary_lib lib;
 };
 
@@ -74,12 +82,15 @@ TEST_F(Scores, RecordHasItsLayout) {
 }
 
 TEST_F(Scores, EqualsStayAheadAndTheLastDropsOut) {
-    fill(100);
-    EXPECT_EQ(enter(990), 2);
-    EXPECT_EQ(records().back().number(score_entry::points), 20);
-    EXPECT_EQ(enter(1), 99);
-    EXPECT_EQ(records().back().number(score_entry::points), 1);
-    EXPECT_EQ(lib.read("apex/scores.raw").size(), 12800);
+    for (const bool through_a_link : {false, true}) {
+        if (through_a_link) reach_the_list_through_a_link();
+        fill(100);
+        EXPECT_EQ(enter(990), 2);
+        EXPECT_EQ(records().back().number(score_entry::points), 20);
+        EXPECT_EQ(enter(1), 99);
+        EXPECT_EQ(records().back().number(score_entry::points), 1);
+        EXPECT_EQ(lib.read("apex/scores.raw").size(), 12800);
+    }
 }
 
 TEST_F(Scores, LowEntryIsShownAfterTheTopFive) {
@@ -186,29 +197,33 @@ TEST_F(Scores, AnEntryThatCannotBeWrittenLeavesTheListWholeAndSaysSo) {
 }
 
 TEST_F(Scores, GamesEndingAtOnceAllKeepTheirRecords) {
-    constexpr int rounds = 10;
+    constexpr int rounds = 5;
     constexpr int games = 3;
-    std::vector<int> expected;
-    for (int round = 0; round < rounds; ++round) {
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
-        std::vector<pid_t> ending;
-        for (int game = 0; game < games; ++game) {
-            const int points = 1000 - 10 * (games * round + game);
-            expected.push_back(points);
-            ending.push_back(run_apart([&] {
-                char go = 0;
-                ::close(start[1]);
-                if (::read(start[0], &go, 1) != 0) return 1;
-                return enter(points) ? 0 : 1;
-            }));
+    // The list is renamed into place, or written where it lies.
+    for (const bool through_a_link : {false, true}) {
+        if (through_a_link) reach_the_list_through_a_link();
+        std::vector<int> expected;
+        for (int round = 0; round < rounds; ++round) {
+            int start[2];
+            ASSERT_EQ(::pipe(start), 0);
+            std::vector<pid_t> ending;
+            for (int game = 0; game < games; ++game) {
+                const int points = 1000 - 10 * (games * round + game);
+                expected.push_back(points);
+                ending.push_back(run_apart([&] {
+                    char go = 0;
+                    ::close(start[1]);
+                    if (::read(start[0], &go, 1) != 0) return 1;
+                    return enter(points) ? 0 : 1;
+                }));
+            }
+            // All of them start at the close.
+            ::close(start[0]);
+            ::close(start[1]);
+            for (const pid_t game : ending) EXPECT_EQ(exit_status_of(game), 0);
         }
-        // All of them start at the close.
-        ::close(start[0]);
-        ::close(start[1]);
-        for (const pid_t game : ending) EXPECT_EQ(exit_status_of(game), 0);
+        EXPECT_EQ(points_listed(), expected) << through_a_link;
     }
-    EXPECT_EQ(points_listed(), expected);
 }
 
 TEST_F(Scores, EntryIsMadeWhereLocksWantWritingOrAreNotGiven) {
