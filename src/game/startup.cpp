@@ -52,8 +52,11 @@ void ensure_score_file() {
     if (handle_open(path) || handle_create(path) || handle_open(path)) return;
 
     std::error_code unreachable;
-    if (const auto target = path_link_target(path); target && !std::filesystem::exists(path, unreachable))
+    if (const auto target = path_link_target(path); target && !std::filesystem::exists(path, unreachable)) {
+        if (unreachable == std::errc::too_many_symbolic_link_levels)
+            fatal_error(format_text("The '%s' file is a link that leads round in a circle!", path));
         fatal_error(format_text("The '%s' file is a link to '%s', which is missing!", path, *target));
+    }
     if (path_exists(path)) fatal_error(format_text("Cannot read the '%s' file!", path));
     fatal_lib_broken(format_text("Cannot create the '%s' file!", path));
 }

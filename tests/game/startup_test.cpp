@@ -97,6 +97,10 @@ TEST_F(Startup, ScoreFileThatIsThereButCannotBeReadIsNamedForWhatItIs) {
                 ends_with("The '" + scores + "' file is a link to 'gone.raw', which is missing!"));
     EXPECT_FALSE(std::filesystem::exists(lib.path("apex/gone.raw")));
     std::filesystem::remove(scores);
+    std::filesystem::create_symlink("scores.raw", scores);
+    EXPECT_EXIT(startup_initialise(), ExitedWithCode(1),
+                ends_with("The '" + scores + "' file is a link that leads round in a circle!"));
+    std::filesystem::remove(scores);
 
     for (const odd_file kind : odd_files) {
         const odd_file_at odd(kind, scores);
