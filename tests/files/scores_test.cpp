@@ -372,7 +372,7 @@ TEST_F(Scores, EveryDeathIsEnteredWhereverTheListLiesAndItKeepsItsShape) {
 
         lib.remove("apex/scores.raw");
         lib.remove("elsewhere");
-        give(lib.path("apex"), 0, 0, 0755);
+        if (others_play) give(lib.path("apex"), 0, 0, 0755);
     }
 }
 
