@@ -285,8 +285,8 @@ struct list_shape {
     const char* what;
     std::function<void(const temporary_lib& lib)> make;
     std::vector<uid_t> players;  ///< Who die one after the other; none but the test's own user when empty.
-    file_ownership kept;         ///< What the list has before and after; the owner of -1 is the test's user.
-    std::vector<std::string> folder;  ///< What the folder of the list holds after.
+    file_ownership kept;         ///< What the list has before and after.
+    bool is_a_link = false;      ///< Whether the list's name is a link to it.
 };
 
 /// Enters a dead character as one of the players of the group, in a process of its own.
@@ -311,21 +311,18 @@ TEST_F(Scores, EveryDeathIsEnteredWhereverTheListLiesAndItKeepsItsShape) {
              give(list, 0, players_group, 0664);
          },
          {first_player, second_player, first_player},
-         {.user = 0, .group = players_group, .mode = 0664},
-         {"scores.raw"}},
+         {.user = 0, .group = players_group, .mode = 0664}},
         {"a folder that only root may write, with a list that anyone may",
          [&](const temporary_lib&) { give(list, 0, 0, 0666); },
          {first_player, second_player},
-         {.user = 0, .group = 0, .mode = 0666},
-         {"scores.raw"}},
+         {.user = 0, .group = 0, .mode = 0666}},
         {"a sticky folder, with another player's list",
          [&](const temporary_lib& lib) {
              give(lib.path("apex"), 0, 0, 01777);
              give(list, second_player, second_player, 0666);
          },
          {first_player, first_player},
-         {.user = second_player, .group = second_player, .mode = 0666},
-         {"scores.raw"}},
+         {.user = second_player, .group = second_player, .mode = 0666}},
         {"a link to the real list in another folder",
          [&](const temporary_lib& lib) {
              fs::create_directory(lib.path("elsewhere"));
@@ -336,15 +333,14 @@ TEST_F(Scores, EveryDeathIsEnteredWhereverTheListLiesAndItKeepsItsShape) {
          },
          {},
          {.user = ::geteuid(), .group = ::getegid(), .mode = 0640},
-         {"scores.raw"}},
+         true},
         {"a second name in another folder",
          [&](const temporary_lib& lib) {
              fs::create_directory(lib.path("elsewhere"));
              fs::create_hard_link(list, lib.path("elsewhere/real.raw"));
          },
          {},
-         {.user = ::geteuid(), .group = ::getegid(), .mode = 0644},
-         {"scores.raw"}},
+         {.user = ::geteuid(), .group = ::getegid(), .mode = 0644}},
     };
     // The players must reach the list.
     fs::permissions(lib.path(), fs::perms::others_exec, fs::perm_options::add);
@@ -367,8 +363,9 @@ TEST_F(Scores, EveryDeathIsEnteredWhereverTheListLiesAndItKeepsItsShape) {
             EXPECT_EQ(lib.read("elsewhere/real.raw"), lib.read("apex/scores.raw")) << shape.what;
         }
         EXPECT_EQ(handle_ownership(handle_open(list)), shape.kept) << shape.what;
-        EXPECT_EQ(names_in(lib.path("apex")), shape.folder) << shape.what;
-        EXPECT_EQ(fs::is_symlink(list), shape.what == shapes[3].what) << shape.what;
+        // Nothing is left beside it.
+        EXPECT_EQ(names_in(lib.path("apex")), std::vector<std::string>{"scores.raw"}) << shape.what;
+        EXPECT_EQ(fs::is_symlink(list), shape.is_a_link) << shape.what;
 
         lib.remove("apex/scores.raw");
         lib.remove("elsewhere");
