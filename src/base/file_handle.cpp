@@ -101,6 +101,17 @@ call_result handle_flush(const file_handle& file) {
     return ::fsync(file.descriptor()) == 0 ? call_result::ok : call_result::not_done;
 }
 
+std::optional<std::int64_t> handle_size(const file_handle& file) {
+    struct stat status {};
+    if (!file || ::fstat(file.descriptor(), &status) != 0) return std::nullopt;
+    return status.st_size;
+}
+
+call_result handle_truncate(const file_handle& file, std::int64_t size) {
+    if (!file) return call_result::bad_argument;
+    return size >= 0 && ::ftruncate(file.descriptor(), size) == 0 ? call_result::ok : call_result::not_done;
+}
+
 bool handle_is_ordinary(const file_handle& file) {
     struct stat status {};
     return file && ::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode);

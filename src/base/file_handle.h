@@ -68,6 +68,12 @@ call_result handle_close(file_handle& file);
 /// Waits until what was written is on the disk.
 [[nodiscard]] call_result handle_flush(const file_handle& file);
 
+/// How many bytes the file holds.
+std::optional<std::int64_t> handle_size(const file_handle& file);
+
+/// Cuts the file, or lengthens it with zeros, to so many bytes.
+call_result handle_truncate(const file_handle& file, std::int64_t size);
+
 /// Whether the file is an ordinary one: not a pipe, a device or a folder.
 bool handle_is_ordinary(const file_handle& file);
 

@@ -49,6 +49,15 @@ bool path_exists(std::string_view path) {
     return path_expand(path) && std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+std::optional<std::string> path_link_target(std::string_view path) {
+    std::error_code error;
+    if (!path_expand(path) || !std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+        return std::nullopt;
+    std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) return std::nullopt;
+    return target.string();
+}
+
 call_result path_link_or_copy(std::string_view from, std::string_view to) {
     if (!path_expand(from) || !path_expand(to)) return call_result::bad_argument;
     std::error_code error;

@@ -24,6 +24,9 @@ std::optional<std::string> path_join_inside(std::string_view directory, std::str
 /// Whether anything, readable or not, has this path.
 bool path_exists(std::string_view path);
 
+/// Where the symbolic link at a path points; nothing when there is no link there.
+std::optional<std::string> path_link_target(std::string_view path);
+
 /// Gives a file a second name, or where the system cannot do that, copies it.
 call_result path_link_or_copy(std::string_view from, std::string_view to);
 

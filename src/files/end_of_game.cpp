@@ -58,7 +58,9 @@ void crown_winner() {
     player.exp = player.max_exp;
     player.level = player.max_level;
     current_depth = town_depth;
+}
 
+void show_winners_picture() {
     show_picture("winner.txt");
     pause_for_key(screen_rows - 1);
 }
@@ -112,9 +114,10 @@ void show_tombstone() {
 void bury_character() {
     if (victory_flag) crown_winner();
     // Once the character is saved as dead its record must be in the list too, before anything waits for a
-    // key: a game that ends at the tombstone or at the dumps would have lost it for good.
+    // key: a game that ends at the winner's picture, the tombstone or the dumps would have lost it for good.
     const bool saved_dead = write_savefile();
     const entered_score score = enter_dead_score();
+    if (victory_flag) show_winners_picture();
     if (!saved_dead) message_show_flush("death save failed!");
     write_bone_file();
     show_tombstone();

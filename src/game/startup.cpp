@@ -1,5 +1,7 @@
 #include "game/startup.h"
 
+#include <filesystem>
+
 #include "base/exits.h"
 #include "base/file_handle.h"
 #include "base/heap.h"
@@ -38,10 +40,25 @@ void show_news() {
     term_refresh();
 }
 
+[[noreturn]] void fatal_error(std::string_view text) {
+    error_print(text);
+    quit_program("Fatal Error.");
+}
+
+/// Makes the score file when there is none. Another game that starts at the same moment may make it
+/// between the look and the making, and then it is there to be opened.
 void ensure_score_file() {
     const std::string path = score_file_path();
-    if (!handle_open(path) && !handle_create(path))
-        fatal_lib_broken(format_text("Cannot create the '%s' file!", path));
+    if (handle_open(path) || handle_create(path) || handle_open(path)) return;
+
+    std::error_code unreachable;
+    if (const auto target = path_link_target(path); target && !std::filesystem::exists(path, unreachable)) {
+        if (unreachable == std::errc::too_many_symbolic_link_levels)
+            fatal_error(format_text("The '%s' file is a link that leads round in a circle!", path));
+        fatal_error(format_text("The '%s' file is a link to '%s', which is missing!", path, *target));
+    }
+    if (path_exists(path)) fatal_error(format_text("Cannot read the '%s' file!", path));
+    fatal_lib_broken(format_text("Cannot create the '%s' file!", path));
 }
 
 void prepare_allocation() {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,6 +10,8 @@
 #include <filesystem>
 
 #include "base/file_lock.h"
+#include "base/file_ownership.h"
+#include "base/paths.h"
 #include "base/scoped_value.h"
 #include "files/scores/score_lists.h"
 #include "headless/temporary_lib.h"
@@ -51,6 +54,14 @@ protected:
         return points;
     }
 
+    /// Puts the list, empty, in another folder, and a link to it in its place. What is entered goes there.
+    void reach_the_list_through_a_link() const {
+        lib.remove("apex/scores.raw");
+        fs::create_directories(lib.path("elsewhere"));
+        lib.write("elsewhere/real.raw", "");
+        fs::create_symlink("../elsewhere/real.raw", lib.path("apex/scores.raw"));
+    }
+
     temporary_lib lib;
 };
 
@@ -71,12 +82,15 @@ TEST_F(Scores, RecordHasItsLayout) {
 }
 
 TEST_F(Scores, EqualsStayAheadAndTheLastDropsOut) {
-    fill(100);
-    EXPECT_EQ(enter(990), 2);
-    EXPECT_EQ(records().back().number(score_entry::points), 20);
-    EXPECT_EQ(enter(1), 99);
-    EXPECT_EQ(records().back().number(score_entry::points), 1);
-    EXPECT_EQ(lib.read("apex/scores.raw").size(), 12800);
+    for (const bool through_a_link : {false, true}) {
+        if (through_a_link) reach_the_list_through_a_link();
+        fill(100);
+        EXPECT_EQ(enter(990), 2);
+        EXPECT_EQ(records().back().number(score_entry::points), 20);
+        EXPECT_EQ(enter(1), 99);
+        EXPECT_EQ(records().back().number(score_entry::points), 1);
+        EXPECT_EQ(lib.read("apex/scores.raw").size(), 12800);
+    }
 }
 
 TEST_F(Scores, LowEntryIsShownAfterTheTopFive) {
@@ -156,9 +170,13 @@ TEST_F(Scores, AnEntryThatCannotBeWrittenLeavesTheListWholeAndSaysSo) {
              const rlimit limit{.rlim_cur = lib.read("apex/scores.raw").size(), .rlim_max = RLIM_INFINITY};
              ::setrlimit(RLIMIT_FSIZE, &limit);
          }},
-        {"a folder where the new list would go",
+        {"a full disk, where the list is written in place through a link",
          [](const temporary_lib& lib) {
-             std::filesystem::create_directories(lib.path("apex/scores.raw.new/x"));
+             lib.rename("apex/scores.raw", "apex/real.raw");
+             fs::create_symlink("real.raw", lib.path("apex/scores.raw"));
+             ::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{.rlim_cur = lib.read("apex/scores.raw").size(), .rlim_max = RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
          }},
     };
     fill(3);
@@ -174,34 +192,38 @@ TEST_F(Scores, AnEntryThatCannotBeWrittenLeavesTheListWholeAndSaysSo) {
         });
         EXPECT_EQ(exit_status_of(game), 0) << what;
         EXPECT_EQ(lib.read("apex/scores.raw"), before) << what;
-        lib.remove("apex/scores.raw.new");
+        EXPECT_FALSE(path_exists(lib.path("apex/scores.raw.new"))) << what;
     }
 }
 
 TEST_F(Scores, GamesEndingAtOnceAllKeepTheirRecords) {
-    constexpr int rounds = 10;
+    constexpr int rounds = 5;
     constexpr int games = 3;
-    std::vector<int> expected;
-    for (int round = 0; round < rounds; ++round) {
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
-        std::vector<pid_t> ending;
-        for (int game = 0; game < games; ++game) {
-            const int points = 1000 - 10 * (games * round + game);
-            expected.push_back(points);
-            ending.push_back(run_apart([&] {
-                char go = 0;
-                ::close(start[1]);
-                if (::read(start[0], &go, 1) != 0) return 1;
-                return enter(points) ? 0 : 1;
-            }));
+    // The list is renamed into place, or written where it lies.
+    for (const bool through_a_link : {false, true}) {
+        if (through_a_link) reach_the_list_through_a_link();
+        std::vector<int> expected;
+        for (int round = 0; round < rounds; ++round) {
+            int start[2];
+            ASSERT_EQ(::pipe(start), 0);
+            std::vector<pid_t> ending;
+            for (int game = 0; game < games; ++game) {
+                const int points = 1000 - 10 * (games * round + game);
+                expected.push_back(points);
+                ending.push_back(run_apart([&] {
+                    char go = 0;
+                    ::close(start[1]);
+                    if (::read(start[0], &go, 1) != 0) return 1;
+                    return enter(points) ? 0 : 1;
+                }));
+            }
+            // All of them start at the close.
+            ::close(start[0]);
+            ::close(start[1]);
+            for (const pid_t game : ending) EXPECT_EQ(exit_status_of(game), 0);
         }
-        // All of them start at the close.
-        ::close(start[0]);
-        ::close(start[1]);
-        for (const pid_t game : ending) EXPECT_EQ(exit_status_of(game), 0);
+        EXPECT_EQ(points_listed(), expected) << through_a_link;
     }
-    EXPECT_EQ(points_listed(), expected);
 }
 
 TEST_F(Scores, EntryIsMadeWhereLocksWantWritingOrAreNotGiven) {
@@ -239,6 +261,126 @@ TEST_F(Scores, NewListKeepsThePermissionsOfTheOld) {
         enter(100);
         EXPECT_EQ(fs::status(lib.path("apex/scores.raw")).permissions(), permissions);
     }
+}
+
+/// The names in a folder.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+constexpr gid_t players_group = 1500;
+constexpr uid_t first_player = 1501;
+constexpr uid_t second_player = 1502;
+
+void give(const std::string& path, uid_t owner, gid_t group, int mode) {
+    if (::chown(path.c_str(), owner, group) != 0 || ::chmod(path.c_str(), static_cast<mode_t>(mode)) != 0)
+        throw std::runtime_error("cannot give away " + path);
+}
+
+/// How a list may lie where the players of an installation share it.
+struct list_shape {
+    const char* what;
+    std::function<void(const temporary_lib& lib)> make;
+    std::vector<uid_t> players;  ///< Who die one after the other; none but the test's own user when empty.
+    file_ownership kept;         ///< What the list has before and after.
+    bool is_a_link = false;      ///< Whether the list's name is a link to it.
+};
+
+/// Enters a dead character as one of the players of the group, in a process of its own.
+bool entered_by(uid_t user, int points) {
+    return exit_status_of(run_apart([&] {
+               const gid_t groups[] = {players_group};
+               if (user != ::geteuid() &&
+                   (::setgroups(1, groups) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
+                   return 2;
+               player.exp = points;
+               return enter_dead_score().place ? 0 : 1;
+           })) == 0;
+}
+
+TEST_F(Scores, EveryDeathIsEnteredWhereverTheListLiesAndItKeepsItsShape) {
+    const bool root = ::geteuid() == 0;
+    const std::string list = lib.path("apex/scores.raw");
+    const list_shape shapes[] = {
+        {"a folder of the group without the set-group bit",
+         [&](const temporary_lib& lib) {
+             give(lib.path("apex"), 0, players_group, 0775);
+             give(list, 0, players_group, 0664);
+         },
+         {first_player, second_player, first_player},
+         {.user = 0, .group = players_group, .mode = 0664}},
+        {"a folder that only root may write, with a list that anyone may",
+         [&](const temporary_lib&) { give(list, 0, 0, 0666); },
+         {first_player, second_player},
+         {.user = 0, .group = 0, .mode = 0666}},
+        {"a sticky folder, with another player's list",
+         [&](const temporary_lib& lib) {
+             give(lib.path("apex"), 0, 0, 01777);
+             give(list, second_player, second_player, 0666);
+         },
+         {first_player, first_player},
+         {.user = second_player, .group = second_player, .mode = 0666}},
+        {"a link to the real list in another folder",
+         [&](const temporary_lib& lib) {
+             fs::create_directory(lib.path("elsewhere"));
+             lib.write("elsewhere/real.raw", "");
+             fs::permissions(lib.path("elsewhere/real.raw"), fs::perms(0640));
+             fs::remove(list);
+             fs::create_symlink("../elsewhere/real.raw", list);
+         },
+         {},
+         {.user = ::geteuid(), .group = ::getegid(), .mode = 0640},
+         true},
+        {"a second name in another folder",
+         [&](const temporary_lib& lib) {
+             fs::create_directory(lib.path("elsewhere"));
+             fs::create_hard_link(list, lib.path("elsewhere/real.raw"));
+         },
+         {},
+         {.user = ::geteuid(), .group = ::getegid(), .mode = 0644}},
+    };
+    // The players must reach the list.
+    fs::permissions(lib.path(), fs::perms::others_exec, fs::perm_options::add);
+    for (const list_shape& shape : shapes) {
+        const bool others_play = !shape.players.empty();
+        if (others_play && !root) continue;  // Only root can play as others.
+        lib.write("apex/scores.raw", "");
+        fs::permissions(list, fs::perms(0644));
+        shape.make(lib);
+        const std::vector<uid_t> players =
+            others_play ? shape.players : std::vector{::geteuid(), ::geteuid()};
+        std::vector<int> expected;
+        for (const uid_t player : players) {
+            expected.push_back(1000 - std::ssize(expected));
+            EXPECT_TRUE(entered_by(player, expected.back())) << shape.what << ", player " << player;
+        }
+
+        EXPECT_EQ(points_listed(), expected) << shape.what;
+        if (path_exists(lib.path("elsewhere/real.raw"))) {
+            EXPECT_EQ(lib.read("elsewhere/real.raw"), lib.read("apex/scores.raw")) << shape.what;
+        }
+        EXPECT_EQ(handle_ownership(handle_open(list)), shape.kept) << shape.what;
+        // Nothing is left beside it.
+        EXPECT_EQ(names_in(lib.path("apex")), std::vector<std::string>{"scores.raw"}) << shape.what;
+        EXPECT_EQ(fs::is_symlink(list), shape.is_a_link) << shape.what;
+
+        lib.remove("apex/scores.raw");
+        lib.remove("elsewhere");
+        if (others_play) give(lib.path("apex"), 0, 0, 0755);
+    }
+}
+
+TEST_F(Scores, OwnListIsReplacedWholeByTheNewOne) {
+    fs::permissions(lib.path("apex/scores.raw"), fs::perms(0640));
+    const auto before = handle_open(score_file_path());
+    fill(2);
+    EXPECT_FALSE(handles_share_file(before, handle_open(score_file_path())));
+    EXPECT_EQ(handle_ownership(handle_open(score_file_path())),
+              (file_ownership{.user = ::geteuid(), .group = ::getegid(), .mode = 0640}));
+    EXPECT_EQ(names_in(lib.path("apex")), std::vector<std::string>{"scores.raw"});
 }
 
 TEST_F(Scores, HallOfRecordsListsByRaceAndByCalling) {

@@ -6,8 +6,10 @@
 #include "base/savefile_path.h"
 #include "base/termination_signals.h"
 #include "files/savefile/savefile.h"
+#include "files/scores/score_file.h"
 #include "objects/stores/store.h"
 #include "support/game_fixture.h"
+#include "world/cheat_marks.h"
 #include "world/game_state.h"
 
 namespace duskmoor {
@@ -125,6 +127,32 @@ TEST_F(Signalled, DeathOnTheDiskStaysAtEveryWaitOfTheEnd) {
         terminal.dismisses_more = true;
         // The next character takes the file over.
         EXPECT_EQ(gold_in_savefile(), std::nullopt) << screen;
+    }
+}
+
+TEST_F(Signalled, RetiredWinnerIsSavedAndEnteredBeforeTheWinnersPicture) {
+    for (const int signal_number : {SIGTERM, SIGHUP}) {
+        lib.write("apex/scores.raw", "");
+        start_as_warrior();
+        enter_empty_room();
+        ASSERT_EQ(cheat_marks, 0);
+        victory_flag = true;
+        player.gold = 5;
+        press("Q");
+        answer("Do you want to retire?", "y");
+        ASSERT_TRUE(shows("[Press any key to continue]")) << screen_text();
+
+        const std::vector<score_entry> records = read_score_records(handle_open(score_file_path()));
+        ASSERT_EQ(records.size(), 1) << signal_number;
+        EXPECT_EQ(records[0].text(score_entry::cause), "Ripe Old Age");
+        EXPECT_EQ(records[0].number(score_entry::gold), 10000005);
+        EXPECT_EQ(records[0].number(score_entry::depth), 0);
+
+        signal_and_wake({signal_number});
+        EXPECT_EQ(game.quit_text(), "panic") << signal_number;
+        EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size) << signal_number;
+        // The next character takes the file over.
+        EXPECT_EQ(gold_in_savefile(), std::nullopt) << signal_number;
     }
 }
 

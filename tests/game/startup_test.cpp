@@ -1,6 +1,7 @@
 #include "game/startup.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,12 +13,16 @@
 #include "files/window_content_masks.h"
 #include "headless/temporary_lib.h"
 #include "objects/stores/store.h"
+#include "support/odd_files.h"
 #include "support/terminal_fixture.h"
 
 namespace duskmoor {
 namespace {
 
+using testing::AllOf;
 using testing::ExitedWithCode;
+using testing::HasSubstr;
+using testing::Not;
 
 class Startup : public Terminal {
 protected:
@@ -80,6 +85,60 @@ TEST_F(Startup, BrokenLibTreeIsExplained) {
                 "Cannot create the '.*scores.raw' file!.*missing or broken.*Fatal Error.");
     lib.remove("file/news.txt");
     EXPECT_EXIT(startup_initialise(), ExitedWithCode(1), "Cannot access the '.*news.txt' file!");
+}
+
+TEST_F(Startup, ScoreFileThatIsThereButCannotBeReadIsNamedForWhatItIs) {
+    const std::string scores = lib.path("apex/scores.raw");
+    const auto ends_with = [](const std::string& text) {
+        return AllOf(HasSubstr(text), HasSubstr("Fatal Error."), Not(HasSubstr("missing or broken")));
+    };
+    std::filesystem::create_symlink("gone.raw", scores);
+    EXPECT_EXIT(startup_initialise(), ExitedWithCode(1),
+                ends_with("The '" + scores + "' file is a link to 'gone.raw', which is missing!"));
+    EXPECT_FALSE(std::filesystem::exists(lib.path("apex/gone.raw")));
+    std::filesystem::remove(scores);
+    std::filesystem::create_symlink("scores.raw", scores);
+    EXPECT_EXIT(startup_initialise(), ExitedWithCode(1),
+                ends_with("The '" + scores + "' file is a link that leads round in a circle!"));
+    std::filesystem::remove(scores);
+
+    for (const odd_file kind : odd_files) {
+        const odd_file_at odd(kind, scores);
+        EXPECT_EXIT(startup_initialise(), ExitedWithCode(1),
+                    ends_with("Cannot read the '" + scores + "' file!"))
+            << name_of(kind);
+    }
+}
+
+TEST_F(Startup, CopiesStartingTogetherAllFindTheScoreFile) {
+    // The caches are made by the first start, so that the copies meet only at the score file.
+    startup_initialise();
+    constexpr int copies = 20;
+    for (int round = 0; round < 5; ++round) {
+        lib.remove("apex/scores.raw");
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> starting;
+        for (int copy = 0; copy < copies; ++copy) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                char go = 0;
+                ::close(start[1]);
+                if (::read(start[0], &go, 1) != 0) std::_Exit(2);
+                startup_initialise();
+                std::_Exit(EXIT_SUCCESS);
+            }
+            starting.push_back(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t child : starting) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "round " << round;
+        }
+        EXPECT_EQ(lib.read("apex/scores.raw"), "");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/file_lock.h"
+#include "base/file_ownership.h"
 #include "base/lib_paths.h"
 #include "base/paths.h"
 #include "base/program_state.h"
@@ -60,24 +61,55 @@ std::optional<score_entry> read_score_record(const file_handle& file) {
     return succeeded(handle_read(file, entry.bytes)) ? std::optional(entry) : std::nullopt;
 }
 
-/// Writes the whole list to a new file beside the old one and renames it over that, so that at every moment
-/// the file holds either the old list or the new one.
-bool replace_score_records(const std::string& path, const std::vector<score_entry>& records,
-                           int permissions) {
-    const std::string new_path = path + ".new";
-    path_remove(new_path);
-    file_handle file = handle_create(new_path, permissions);
-    if (!file) return false;
-    // Whom an installation lets write the list stays as it was.
-    handle_set_permissions(file, permissions);
-
+std::vector<std::uint8_t> bytes_of(std::span<const score_entry> records) {
     std::vector<std::uint8_t> bytes;
     for (const score_entry& entry : records)
         bytes.insert(bytes.end(), entry.bytes.begin(), entry.bytes.end());
-    const bool written = succeeded(handle_write(file, bytes)) && succeeded(handle_flush(file)) &&
+    return bytes;
+}
+
+std::int64_t offset_of(int index) { return index * std::int64_t{score_entry_size}; }
+
+/// Writes the whole list to a new file beside the old one and renames it over that, so that at every moment
+/// the file holds either the old list or the new one. The new file must take the old one's place whole: a
+/// link there would become a plain file, a second name would keep the old list, and another owner, group or
+/// mode would shut out those who share the list.
+bool replace_score_records(const std::string& path, const file_handle& old,
+                           const std::vector<score_entry>& records) {
+    const std::optional<file_ownership> ownership = handle_ownership(old);
+    if (!ownership || path_link_target(path) || handle_name_count(old) != 1) return false;
+
+    const std::string new_path = path + ".new";
+    path_remove(new_path);
+    file_handle file = handle_create(new_path, ownership->mode);
+    if (!file) return false;
+    handle_give_ownership(file, *ownership);
+
+    const bool written = handle_ownership(file) == ownership &&
+                         succeeded(handle_write(file, bytes_of(records))) && succeeded(handle_flush(file)) &&
                          succeeded(handle_close(file)) && succeeded(path_replace(new_path, path));
     if (!written) path_remove(new_path);
     return written;
+}
+
+/// Writes the list into the file itself, from the new record's place down. The file grows first, by the
+/// record at its end, so that a full disk leaves the list as it was.
+bool rewrite_score_records(const file_handle& file, const std::vector<score_entry>& records, int old_count,
+                           int place) {
+    const std::optional<std::int64_t> old_size = handle_size(file);
+    if (!old_size) return false;
+    const int count = static_cast<int>(records.size());
+    if (count > old_count) {
+        const bool grown = succeeded(handle_seek(file, offset_of(count - 1))) &&
+                           succeeded(handle_write(file, records.back().bytes));
+        if (!grown) {
+            handle_truncate(file, *old_size);
+            return false;
+        }
+    }
+    return succeeded(handle_seek(file, offset_of(place))) &&
+           succeeded(handle_write(file, bytes_of(std::span(records).subspan(place)))) &&
+           succeeded(handle_truncate(file, offset_of(count))) && succeeded(handle_flush(file));
 }
 
 }  // namespace
@@ -134,11 +166,17 @@ std::optional<int> insert_score_record(const score_entry& entry) {
     if (!lock.guards()) return std::nullopt;
 
     std::vector<score_entry> records = read_score_records(lock.file());
+    const int old_count = static_cast<int>(records.size());
     const int place = find_score_slot(records, entry);
     records.insert(records.begin() + place, entry);
     if (std::ssize(records) > max_score_entries) records.pop_back();
-    const int permissions = handle_permissions(lock.file()).value_or(ordinary_permissions);
-    return replace_score_records(path, records, permissions) ? std::optional(place) : std::nullopt;
+    if (replace_score_records(path, lock.file(), records)) return place;
+
+    // Where players share the list, or reach it through a link, it is written where it lies, through the
+    // link, while the lock keeps every other game off it.
+    const file_handle file = handle_open(path, file_access::read_write);
+    if (!handles_share_file(file, lock.file())) return std::nullopt;
+    return rewrite_score_records(file, records, old_count, place) ? std::optional(place) : std::nullopt;
 }
 
 }  // namespace duskmoor

@@ -1,0 +1,33 @@
+#pragma once
+
+// Whose an open file is, which a file written to stand in for it must match.
+
+#include <cstdint>
+#include <optional>
+
+#include "base/file_handle.h"
+
+namespace duskmoor {
+
+/// The owner, the group and the mode of a file.
+struct file_ownership {
+    std::uint32_t user = 0;
+    std::uint32_t group = 0;
+    int mode = 0;  ///< The permission bits, with those that set the user or group and the sticky one.
+
+    bool operator==(const file_ownership&) const = default;
+};
+
+std::optional<file_ownership> handle_ownership(const file_handle& file);
+
+/// Gives the file that owner, group and mode, as far as the system lets this user: check the result
+/// with `handle_ownership`.
+void handle_give_ownership(const file_handle& file, const file_ownership& ownership);
+
+/// How many names the file has in the folders of its file system.
+int handle_name_count(const file_handle& file);
+
+/// Whether two open files are one file.
+bool handles_share_file(const file_handle& first, const file_handle& second);
+
+}  // namespace duskmoor
