@@ -211,6 +211,34 @@ TEST_F(CharacterLock, EverySavefileThatCanBeSavedCanBeLocked) {
     EXPECT_EQ(claim_character(savefile), character_claim::held);
 }
 
+TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {
+    const auto saved = read_whole_file(saved_character());
+    const auto too_long = [](const std::string& savefile) {
+        return "Cannot take " + character_lock_path(savefile) +
+               ", the lock that keeps a second game off this character: the name is too long for the file "
+               "system.";
+    };
+    // The file system takes names of up to 255 bytes, and the game paths of up to its own limit.
+    std::string folder = lib.path("save");
+    while (folder.size() + 1 + 255 < longest_path) {
+        folder += '/' + std::string(200, 'f');
+        fs::create_directory(folder);
+    }
+    const std::string savefiles[] = {
+        save_dir + '/' + std::string(252, 's'),
+        save_dir + '/' + std::string(255, 's'),
+        folder + '/' + std::string(longest_path - folder.size() - 1, 's'),
+    };
+    for (const std::string& savefile : savefiles) {
+        ASSERT_TRUE(handle_create(savefile)) << savefile.size();
+        ASSERT_TRUE(succeeded(handle_write(handle_open(savefile, file_access::write), *saved)));
+        savefile_path = savefile;
+        EXPECT_EQ(reason_for_refusal(), too_long(savefile)) << savefile.size();
+        EXPECT_EQ(read_whole_file(savefile), saved);
+        path_remove(savefile);
+    }
+}
+
 /// What may stand where the lock of a character belongs, and what a game that opens the character makes of
 /// it. The player is the user of the test, or where that is root and the row asks for it, nobody.
 struct lock_place_shape {
