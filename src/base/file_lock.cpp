@@ -26,15 +26,23 @@ bool writing_refused(int error) { return error == EACCES || error == EPERM || er
 /// What file systems that give no locks at all answer.
 bool means_no_locks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
-file_handle open_to_lock(const std::string& path, bool create) {
+struct file_to_lock {
+    file_handle file;
+    bool name_too_long = false;
+};
+
+file_to_lock open_to_lock(const std::string& path, bool create) {
     // A pipe must not keep the open waiting for a writer: it is refused below, with all that is not a file.
     const int flags = O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT | O_NOFOLLOW : 0);
+    // Either open may make the file, should another have removed it meanwhile.
     int descriptor = ::open(path.c_str(), O_RDWR | flags, ordinary_permissions);
-    if (descriptor < 0 && writing_refused(errno)) descriptor = ::open(path.c_str(), O_RDONLY | flags);
+    if (descriptor < 0 && writing_refused(errno))
+        descriptor = ::open(path.c_str(), O_RDONLY | flags, ordinary_permissions);
+    if (descriptor < 0) return {.name_too_long = errno == ENAMETOOLONG};
 
     file_handle file(descriptor);
     if (!handle_is_ordinary(file)) return {};
-    return file;
+    return {.file = std::move(file)};
 }
 
 int call_flock(int descriptor, int operation) {
@@ -60,11 +68,15 @@ bool has_one_name(const file_handle& file) {
 
 file_lock::file_lock(std::string_view path, lock_request request) {
     const auto expanded = path_expand(path);
-    if (!expanded) return;
+    if (!expanded) {
+        if (path.size() > longest_path) state_ = lock_state::name_too_long;
+        return;
+    }
     const auto deadline =
         std::chrono::steady_clock::now() + (request.wait == lock_wait::a_while ? lock_patience : 0s);
     while (true) {
-        file_handle file = open_to_lock(*expanded, request.create);
+        auto [file, name_too_long] = open_to_lock(*expanded, request.create);
+        if (name_too_long) state_ = lock_state::name_too_long;
         if (!file) return;
         const lock_state outcome = try_lock(file);
         if (outcome == lock_state::unusable) return;

@@ -28,6 +28,7 @@ enum class lock_state {
     held_elsewhere,  ///< Another holds it.
     no_locks,        ///< The system gives no locks on that file, so nobody can hold it.
     unusable,        ///< No plain file of that name could be opened or locked.
+    name_too_long,   ///< The path, or a name in it, is longer than the file system takes.
 };
 
 /// Takes the place of the system's `flock` where a test needs the failures of another file system.

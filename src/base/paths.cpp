@@ -58,6 +58,22 @@ std::optional<std::string> path_link_target(std::string_view path) {
     return target.string();
 }
 
+std::optional<std::string> path_through_links(std::string_view path) {
+    // As many links as the system itself follows in one path.
+    constexpr int longest_chain = 40;
+
+    std::filesystem::path current(path);
+    for (int followed = 0; followed <= longest_chain; ++followed) {
+        if (current.native().size() > longest_path) return std::nullopt;
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error || target.empty()) return std::nullopt;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
 call_result path_link_or_copy(std::string_view from, std::string_view to) {
     if (!path_expand(from) || !path_expand(to)) return call_result::bad_argument;
     std::error_code error;

@@ -11,7 +11,7 @@
 namespace duskmoor {
 namespace {
 
-constexpr std::array<int, termination_signal_count> termination_signals = {SIGTERM, SIGHUP};
+constexpr std::array<int, termination_signal_count> termination_signals = {SIGTERM, SIGHUP, SIGINT};
 
 volatile std::sig_atomic_t signal_came = 0;
 
@@ -62,7 +62,7 @@ termination_signal_catcher::termination_signal_catcher() {
     // Whatever the signal interrupts goes on; the waits for a key look at the flag.
     noting.sa_flags = SA_RESTART;
     for (std::size_t index = 0; index < termination_signals.size(); ++index) {
-        // A signal that the user had ignored, as with nohup, stays ignored.
+        // A signal that the user had ignored, as with nohup or for a job in the background, stays ignored.
         if (is_ignored(termination_signals[index])) {
             ::sigaction(termination_signals[index], nullptr, &previous_[index]);
         } else {

@@ -1,7 +1,8 @@
 #pragma once
 
-// A logout or a shut-down asks the program to end with SIGTERM or SIGHUP. Ending at once would lose all
-// play since the last save, so the signal is only noted, and the next wait for a key saves and ends.
+// A logout or a shut-down asks the program to end with SIGTERM or SIGHUP, and Ctrl-C in the terminal that
+// started it with SIGINT. Ending at once would lose all play since the last save, so the signal is only
+// noted, and the next wait for a key saves and ends.
 
 #include <signal.h>
 
@@ -9,10 +10,10 @@
 
 namespace duskmoor {
 
-/// SIGTERM and SIGHUP.
-inline constexpr int termination_signal_count = 2;
+/// SIGTERM, SIGHUP and SIGINT.
+inline constexpr int termination_signal_count = 3;
 
-/// While it lives, SIGTERM and SIGHUP only note that the program is asked to end; then it puts back
+/// While it lives, SIGTERM, SIGHUP and SIGINT only note that the program is asked to end; then it puts back
 /// what the signals did before.
 class [[nodiscard]] termination_signal_catcher {
 public:

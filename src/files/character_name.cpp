@@ -39,7 +39,9 @@ std::string unused_savefile_path(std::string_view stem) {
     for (int number = 2;; ++number) {
         if (!path_exists(path)) {
             const character_claim claim = claim_character(path);
-            if (claim == character_claim::unlockable) quit_program(claim_refusal(claim, path));
+            if (!may_play(claim) && claim != character_claim::in_other_game) {
+                quit_program(claim_refusal(claim, path));
+            }
             if (claim != character_claim::in_other_game) return path;
         }
         path = plain + std::to_string(number);

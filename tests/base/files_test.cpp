@@ -1,8 +1,13 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <numeric>
 #include <thread>
 
@@ -119,6 +124,43 @@ TEST(Files, LockKeepsOffEveryOtherOpenOfTheFileUntilItGoes) {
     ASSERT_EQ(path_rename(replacement.path(), file.path()), call_result::ok);
     first.reset();
     next.join();
+}
+
+TEST(Files, LockMadeJustAsAnotherRemovesTheFileMayBeTakenAgain) {
+    // A file that the player may not write is opened for reading; should it be gone by then, the open that
+    // makes it anew must give it permissions, or it might never be opened again.
+    constexpr int own_file = 0644;
+    constexpr int read_only = 0444;
+    constexpr uid_t nobody = 65534;
+    char folder_template[] = "/tmp/duskmoor-lock-XXXXXX";
+    const std::string folder = ::mkdtemp(folder_template);
+    // Root may write any file: the race is run by nobody.
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    const std::string path = folder + "/.Hero.lk";
+
+    const auto permissions_stay_ordinary = [&] {
+        ::umask(022);
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) return false;
+        std::atomic<bool> done = false;
+        std::thread remover([&] {
+            while (!done) {
+                ::close(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, read_only));
+                ::unlink(path.c_str());
+            }
+        });
+        bool ordinary = true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (ordinary && std::chrono::steady_clock::now() < end) {
+            const file_lock lock(path, {.create = true});
+            const auto permissions = lock ? handle_permissions(lock.file()) : std::nullopt;
+            ordinary = !permissions || *permissions == own_file || *permissions == read_only;
+        }
+        done = true;
+        remover.join();
+        return ordinary;
+    };
+    EXPECT_THAT(holds_in_time(permissions_stay_ordinary), Optional(true));
+    std::filesystem::remove_all(folder);
 }
 
 /// As a network file system that takes a lock as one on a range of bytes: only on a file open for writing.

@@ -37,35 +37,39 @@ private:
 };
 
 TEST(TerminationSignals, AreNotedAndWakeUntilTheCatcherEnds) {
-    const scoped_action default_term(SIGTERM, SIG_DFL);
-    {
-        const termination_signal_catcher signals;
-        EXPECT_FALSE(termination_requested());
-        EXPECT_FALSE(wake_descriptor_is_readable());
-        std::raise(SIGTERM);
-        std::raise(SIGTERM);
-        EXPECT_TRUE(termination_requested());
-        EXPECT_TRUE(wake_descriptor_is_readable());
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+        const scoped_action default_action(signal_number, SIG_DFL);
+        {
+            const termination_signal_catcher signals;
+            EXPECT_FALSE(termination_requested());
+            EXPECT_FALSE(wake_descriptor_is_readable());
+            std::raise(signal_number);
+            std::raise(signal_number);
+            EXPECT_TRUE(termination_requested()) << signal_number;
+            EXPECT_TRUE(wake_descriptor_is_readable()) << signal_number;
 
-        // A signal stays noted until a game forgets it.
-        ignore_false_wake_up();
-        EXPECT_TRUE(wake_descriptor_is_readable());
-        forget_termination_request();
-        EXPECT_FALSE(termination_requested());
-        EXPECT_FALSE(wake_descriptor_is_readable());
+            // A signal stays noted until a game forgets it.
+            ignore_false_wake_up();
+            EXPECT_TRUE(wake_descriptor_is_readable());
+            forget_termination_request();
+            EXPECT_FALSE(termination_requested());
+            EXPECT_FALSE(wake_descriptor_is_readable());
+        }
+        EXPECT_EQ(action_of(signal_number), SIG_DFL) << signal_number;
+        EXPECT_EQ(termination_wake_descriptor(), -1);
     }
-    EXPECT_EQ(action_of(SIGTERM), SIG_DFL);
-    EXPECT_EQ(termination_wake_descriptor(), -1);
 }
 
-TEST(TerminationSignals, IgnoredAsByNohupStayIgnored) {
-    const scoped_action ignored_hangup(SIGHUP, SIG_IGN);
-    {
-        const termination_signal_catcher signals;
-        std::raise(SIGHUP);
-        EXPECT_FALSE(termination_requested());
+TEST(TerminationSignals, IgnoredAsByNohupOrForAJobInTheBackgroundStayIgnored) {
+    for (const int signal_number : {SIGHUP, SIGINT}) {
+        const scoped_action ignored(signal_number, SIG_IGN);
+        {
+            const termination_signal_catcher signals;
+            std::raise(signal_number);
+            EXPECT_FALSE(termination_requested()) << signal_number;
+        }
+        EXPECT_EQ(action_of(signal_number), SIG_IGN) << signal_number;
     }
-    EXPECT_EQ(action_of(SIGHUP), SIG_IGN);
 }
 
 }  // namespace

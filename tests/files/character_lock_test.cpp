@@ -211,6 +211,85 @@ TEST_F(CharacterLock, EverySavefileThatCanBeSavedCanBeLocked) {
     EXPECT_EQ(claim_character(savefile), character_claim::held);
 }
 
+TEST_F(CharacterLock, SavefileReachedThroughALinkIsTheFileThatItNames) {
+    const std::string savefile = saved_character();
+    const std::string name = fs::path(savefile).filename();
+    fs::create_directories(lib.path("user/elsewhere"));
+    fs::create_directory_symlink(save_dir, lib.path("user/saves"));
+    const struct {
+        const char* what;
+        std::string link;
+        std::string target;
+    } links[] = {
+        {"a link beside it", lib.path("save/Alias"), name},
+        {"a link in another folder", lib.path("user/elsewhere/alias"), savefile},
+        {"a link to a link", lib.path("user/chain"), "elsewhere/alias"},
+        {"a link through a linked folder to a link", lib.path("user/linked"), "saves/Alias"},
+    };
+    for (const auto& [what, link, target] : links) fs::create_symlink(target, link);
+
+    for (const auto& [what, link, target] : links) {
+        {
+            const other_game_process other(savefile);
+            ASSERT_TRUE(other.holds());
+            savefile_path = link;
+            EXPECT_TRUE(open_is_refused()) << what;
+        }
+        savefile_path = link;
+        reopen_savefile();
+        ASSERT_TRUE(game.awaits_command()) << what;
+        EXPECT_TRUE(file_lock(character_lock_path(savefile), {}).held_elsewhere()) << what;
+        player.gold = 1234;
+        play("\023");
+        release_character();
+
+        EXPECT_TRUE(fs::is_symlink(link)) << what;
+        EXPECT_THAT(names_in(save_dir), UnorderedElementsAre(name, "Alias")) << what << ": nothing is left";
+        savefile_path = savefile;
+        player.gold = 0;
+        reopen_savefile();
+        EXPECT_EQ(player.gold, 1234) << what;
+        release_character();
+    }
+
+    // A link that leads nowhere opens nothing, and makes nothing where it leads.
+    fs::create_symlink(lib.path("user/elsewhere/missing"), lib.path("user/dangling"));
+    fs::create_symlink("loop", lib.path("user/loop"));
+    for (const char* broken : {"user/dangling", "user/loop"}) {
+        savefile_path = lib.path(broken);
+        EXPECT_EQ(reason_for_refusal(), "broken savefile") << broken;
+    }
+    EXPECT_THAT(names_in(lib.path("user/elsewhere")), ElementsAre("alias"));
+}
+
+TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {
+    const auto saved = read_whole_file(saved_character());
+    const auto too_long = [](const std::string& savefile) {
+        return "Cannot take " + character_lock_path(savefile) +
+               ", the lock that keeps a second game off this character: the name is too long for the file "
+               "system.";
+    };
+    // The file system takes names of up to 255 bytes, and the game paths of up to its own limit.
+    std::string folder = lib.path("save");
+    while (folder.size() + 1 + 255 < longest_path) {
+        folder += '/' + std::string(200, 'f');
+        fs::create_directory(folder);
+    }
+    const std::string savefiles[] = {
+        save_dir + '/' + std::string(252, 's'),
+        save_dir + '/' + std::string(255, 's'),
+        folder + '/' + std::string(longest_path - folder.size() - 1, 's'),
+    };
+    for (const std::string& savefile : savefiles) {
+        ASSERT_TRUE(handle_create(savefile)) << savefile.size();
+        ASSERT_TRUE(succeeded(handle_write(handle_open(savefile, file_access::write), *saved)));
+        savefile_path = savefile;
+        EXPECT_EQ(reason_for_refusal(), too_long(savefile)) << savefile.size();
+        EXPECT_EQ(read_whole_file(savefile), saved);
+        path_remove(savefile);
+    }
+}
+
 /// What may stand where the lock of a character belongs, and what a game that opens the character makes of
 /// it. The player is the user of the test, or where that is root and the row asks for it, nobody.
 struct lock_place_shape {

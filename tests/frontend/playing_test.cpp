@@ -10,6 +10,7 @@
 #include "base/savefile_path.h"
 #include "base/terminal/text_output.h"
 #include "base/termination_signals.h"
+#include "files/savefile/character_lock.h"
 #include "files/savefile/savefile.h"
 #include "frontend/front_end_fixture.h"
 #include "frontend/win/file_menu.h"
@@ -138,23 +139,43 @@ TEST_F(Playing, SignalSavesAtTheNextWaitAndEndsWithoutABox) {
     EXPECT_TRUE(emergency_save_flag);
 }
 
-TEST_F(Playing, LostDisplaySavesAGameThatWaitsForAKey) {
+TEST_F(Playing, LostDisplaySavesAGameThatWaitsForAKeyAndLeavesNoLock) {
     then([this] { screen.on_display_lost(); });
     EXPECT_EXIT(run(), testing::ExitedWithCode(1), "The connection to the display was lost.");
     // Only the child process of the death test has taken the step.
     screen.user_steps.clear();
 
-    then_begin_a_game();
-    then_type("d");
-    then([this] { screen.on_display_lost(); });
-    EXPECT_EXIT(run(), testing::ExitedWithCode(1), "panic save succeeded!");
-    // The child named the savefile after the character; the lock that its sudden end left is hidden.
-    for (const auto& entry : std::filesystem::directory_iterator(save_dir)) {
-        if (!entry.path().filename().string().starts_with('.')) savefile_path = entry.path().string();
+    const std::function<void()> lost_while_blocked = [this] {
+        then_type("d");
+        then([this] { screen.on_display_lost(); });
+    };
+    // The wait for the item looks at the key queue before it blocks.
+    const std::function<void()> lost_at_the_first_look = [this] {
+        then([this] {
+            window().post(key_press{.character = 'd'});
+            screen.at_next_look = [this] { screen.on_display_lost(); };
+        });
+    };
+    for (const auto& lose_it : {lost_while_blocked, lost_at_the_first_look}) {
+        then_begin_a_game();
+        lose_it();
+        EXPECT_EXIT(run(), testing::ExitedWithCode(1), "panic save succeeded!");
+        screen.user_steps.clear();
+        screen.at_next_look = nullptr;
+
+        // The child named the savefile after the character, and let go of it.
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(save_dir)) {
+            names.push_back(entry.path().filename());
+            savefile_path = entry.path().string();
+        }
+        ASSERT_THAT(names, ElementsAre(testing::Not(testing::StartsWith("."))));
+        ASSERT_TRUE(load_character_from_savefile());
+        EXPECT_TRUE(savefile_holds_character);
+        EXPECT_TRUE(emergency_save_flag);
+        release_character();
+        std::filesystem::remove(savefile_path);
     }
-    ASSERT_TRUE(load_character_from_savefile());
-    EXPECT_TRUE(savefile_holds_character);
-    EXPECT_TRUE(emergency_save_flag);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// SIGTERM and SIGHUP, as a logout or a shut-down sends them, at the game's waits for a key.
+// SIGTERM and SIGHUP, as a logout or a shut-down sends them, and SIGINT, as Ctrl-C does, at the game's
+// waits for a key.
 
 #include <csignal>
 #include <filesystem>
@@ -52,7 +53,8 @@ TEST_F(Signalled, EachWaitOfPlaySavesTheCharacterOnceAndQuits) {
     const wait_row rows[] = {
         {"", "Cur HP", {SIGTERM}},
         {"d", "Drop which item?", {SIGHUP}},
-        {"?", "Magic/Special", {SIGTERM, SIGHUP, SIGTERM}},
+        {"i", "Inventory", {SIGINT}},
+        {"?", "Magic/Special", {SIGTERM, SIGINT, SIGTERM}},
         {"_", "General Store", {SIGHUP, SIGHUP}},
     };
     for (const auto& [keys, wait, signal_numbers] : rows) {
@@ -122,7 +124,7 @@ TEST_F(Signalled, DeathOnTheDiskStaysAtEveryWaitOfTheEnd) {
         press(keys);
         ASSERT_TRUE(shows(screen)) << screen_text();
 
-        signal_and_wake({SIGTERM, SIGHUP});
+        signal_and_wake({SIGINT, SIGHUP});
         EXPECT_EQ(game.quit_text(), "panic") << screen;
         terminal.dismisses_more = true;
         // The next character takes the file over.

@@ -2,8 +2,8 @@
 //
 // Each line of the standard input is keys in the notation of the preference files (\e, \r, \s, ^X).
 // When they are used up, the screen is printed, followed by a line "--". Nothing is saved at the end
-// of the input. The same seed and keys always give the same screens. SIGTERM and SIGHUP make the game
-// save and end at its wait for the next line, as the window's game does at its wait for a key.
+// of the input. The same seed and keys always give the same screens. SIGTERM, SIGHUP and SIGINT make the
+// game save and end at its wait for the next line, as the window's game does at its wait for a key.
 
 #include <poll.h>
 #include <unistd.h>

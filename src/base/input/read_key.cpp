@@ -3,6 +3,7 @@
 #include "base/input/macros.h"
 #include "base/options.h"
 #include "base/program_state.h"
+#include "base/scoped_value.h"
 #include "base/terminal/saved_screen.h"
 #include "base/terminal/term.h"
 
@@ -78,6 +79,7 @@ std::optional<char> interpret(char typed) {
 char read_from_main_window() {
     term* const written_to = current_term;
     const scoped_term keyboard(main_term());
+    const scoped_value waiting(key_wait_under_way, !key_no_wait);
 
     bool refreshed = false;
     while (true) {

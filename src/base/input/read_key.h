@@ -22,6 +22,10 @@ inline bool input_flush_pending = false;
 /// the text's last key is handled, so that no keymap applies to that key either.
 inline std::optional<std::string> keymap_pending;
 
+/// From its first look at the key queue, a wait for a key is under way, with the game standing as it will
+/// while the wait blocks; a poll for a key is not one.
+inline bool key_wait_under_way = false;
+
 /// The next key of a keymap text or of the main window, after macros. Refreshes before it waits.
 char read_key();
 

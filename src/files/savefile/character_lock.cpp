@@ -56,6 +56,7 @@ character_claim claim_of(lock_state state) {
         case lock_state::held: return character_claim::held;
         case lock_state::held_elsewhere: return character_claim::in_other_game;
         case lock_state::no_locks: return character_claim::no_locks;
+        case lock_state::name_too_long: return character_claim::name_too_long;
         case lock_state::unusable: break;
     }
     return character_claim::unlockable;
@@ -84,8 +85,12 @@ std::string claim_refusal(character_claim claim, std::string_view path) {
     if (claim == character_claim::in_other_game) {
         return "That character is already being played in another game.";
     }
-    return format_text("Cannot take %s, the lock that keeps a second game off this character.",
-                       character_lock_path(path));
+    // A path may be longer than a field of the formatter.
+    const std::string lock_refusal =
+        "Cannot take " + character_lock_path(path) + ", the lock that keeps a second game off this character";
+    if (claim == character_claim::name_too_long)
+        return lock_refusal + ": the name is too long for the file system.";
+    return lock_refusal + ".";
 }
 
 void release_character() { held.reset(); }

@@ -18,6 +18,7 @@ enum class character_claim {
     in_other_game,  ///< Another game holds it.
     no_locks,       ///< The system gives no locks there; the game plays on without one.
     unlockable,     ///< What stands where the lock belongs keeps it from being taken.
+    name_too_long,  ///< The file system takes no lock of that name, nor a save.
 };
 
 /// Holds the character of the savefile at `path`, letting go of any other that this game held.

@@ -1,6 +1,7 @@
 #include "files/savefile/savefile.h"
 
 #include <ctime>
+#include <utility>
 
 #include "base/exits.h"
 #include "base/file_handle.h"
@@ -70,6 +71,9 @@ bool write_savefile() {
 bool load_character_from_savefile() {
     start_from_no_game();
     if (savefile_path.empty()) return true;
+    // A savefile reached through a link is the file that the link names: that file is locked and saved
+    // over, and the link stays.
+    if (auto named = path_through_links(savefile_path)) savefile_path = std::move(*named);
     if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
     // Not a broken savefile: the file may be sound.
     if (const character_claim claim = claim_character(savefile_path); !may_play(claim)) {

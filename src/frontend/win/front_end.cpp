@@ -4,11 +4,13 @@
 #include <ranges>
 
 #include "base/exits.h"
+#include "base/input/read_key.h"
 #include "base/paths.h"
 #include "base/program_state.h"
 #include "base/terminal/text_output.h"
 #include "base/termination_signals.h"
 #include "base/text/format.h"
+#include "files/savefile/character_lock.h"
 #include "frontend/win/colours.h"
 #include "frontend/win/file_menu.h"
 #include "frontend/win/fonts.h"
@@ -62,17 +64,19 @@ void quit_hook_final(exit_text text) {
 }
 
 /// Without a display nothing can be shown or shut down: the texts go to the standard error stream, and
-/// the process ends at once.
+/// the process ends at once. Only the character's lock goes first, as at any other end.
 void end_without_display(exit_text text) {
     if (text && !text->starts_with('+') && !text->starts_with('-')) error_print_plainly(*text);
+    release_character();
     std::_Exit(exit_status_for(text));
 }
 
-/// A game that waits for a key is saved, as for a signal; in the middle of a command nothing can be.
+/// A game that waits for a key is saved, as for a signal, also where the wait only looks at the key queue
+/// before it blocks; in the middle of a command nothing can be.
 [[noreturn]] void answer_lost_display() {
     error_print_hook = error_print_plainly;
     quit_hook = core_hook = end_without_display;
-    if (game_waits_for_key) {
+    if (game_waits_for_key || key_wait_under_way) {
         request_termination();
         ending_for_signal();
     }

@@ -1,5 +1,7 @@
 #include "frontend/platform/memory/memory_desktop.h"
 
+#include <utility>
+
 namespace duskmoor {
 
 memory_window::memory_window(memory_desktop& owner, const window_description& wanted)
@@ -58,7 +60,10 @@ std::optional<std::string> memory_desktop::ask_for_file(const file_question& que
 }
 
 void memory_desktop::collect_events(bool wait) {
-    if (!wait) return;
+    if (!wait) {
+        if (at_next_look) std::exchange(at_next_look, nullptr)();
+        return;
+    }
     if (user_steps.empty()) throw user_has_left{};
 
     const std::function<void()> step = std::move(user_steps.front());

@@ -80,6 +80,9 @@ public:
     /// The user takes one of these steps each time that the program waits.
     std::deque<std::function<void()>> user_steps;
 
+    /// Taken, once, the next time that the program looks for events without waiting.
+    std::function<void()> at_next_look;
+
     // What the program did.
     std::vector<memory_window*> front_to_back;
     surface icon;
