@@ -133,7 +133,7 @@ TEST_F(Signalled, DeathOnTheDiskStaysAtEveryWaitOfTheEnd) {
 }
 
 TEST_F(Signalled, RetiredWinnerIsSavedAndEnteredBeforeTheWinnersPicture) {
-    for (const int signal_number : {SIGTERM, SIGHUP}) {
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
         lib.write("apex/scores.raw", "");
         start_as_warrior();
         enter_empty_room();
