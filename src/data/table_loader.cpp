@@ -1,6 +1,7 @@
 #include "data/table_loader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "base/lib_paths.h"
 #include "base/messages.h"
 #include "base/paths.h"
+#include "base/text/format.h"
 #include "data/cache_format.h"
 #include "data/definition_parser.h"
 
@@ -46,10 +48,35 @@ std::vector<std::uint8_t> image_from_definitions(const table_source<Table>& sour
     return cache_image(*parsed);
 }
 
-bool replace_cache(std::string_view path, cache_bytes image) {
-    path_remove(path);
-    file_handle cache = handle_create(path);
-    return cache && succeeded(handle_write(cache, image)) && succeeded(handle_close(cache));
+/// A file being written, and its name.
+struct draft_file {
+    std::string path;
+    file_handle file;
+};
+
+/// A new file beside the cache, of a name that no other game starting meanwhile writes to.
+std::optional<draft_file> create_draft(const std::string& path) {
+    constexpr int tries = 100;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        // What stands at a name, a draft that a killed game left or anything else, is not ours to remove.
+        draft_file draft{format_text("%s.%d-%d.new", path, ::getpid(), attempt), {}};
+        draft.file = handle_create(draft.path);
+        if (draft.file) return draft;
+        // Nothing there means that the folder takes no new files.
+        if (!path_exists(draft.path)) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Games that start together may each rebuild a cache. Each writes a draft of its own and renames it
+/// into place, so that a start finds the old cache, none, or a whole new one, never one half made.
+bool replace_cache(const std::string& path, cache_bytes image) {
+    std::optional<draft_file> draft = create_draft(path);
+    if (!draft) return false;
+    const bool written = succeeded(handle_write(draft->file, image)) &&
+                         succeeded(handle_close(draft->file)) && succeeded(path_rename(draft->path, path));
+    if (!written) path_remove(draft->path);
+    return written;
 }
 
 template <typename Table>
