@@ -68,15 +68,21 @@ std::optional<draft_file> create_draft(const std::string& path) {
     return std::nullopt;
 }
 
+/// An empty folder where the cache belongs is removed, as an old cache is replaced.
+bool gives_way(const std::string& path, const std::string& draft_path) {
+    return succeeded(path_remove(path)) && succeeded(path_rename(draft_path, path));
+}
+
 /// Games that start together may each rebuild a cache. Each writes a draft of its own and renames it
 /// into place, so that a start finds the old cache, none, or a whole new one, never one half made.
 bool replace_cache(const std::string& path, cache_bytes image) {
     std::optional<draft_file> draft = create_draft(path);
     if (!draft) return false;
-    const bool written = succeeded(handle_write(draft->file, image)) &&
-                         succeeded(handle_close(draft->file)) && succeeded(path_rename(draft->path, path));
-    if (!written) path_remove(draft->path);
-    return written;
+    const bool written = succeeded(handle_write(draft->file, image)) && succeeded(handle_close(draft->file));
+    const bool placed =
+        written && (succeeded(path_rename(draft->path, path)) || gives_way(path, draft->path));
+    if (!placed) path_remove(draft->path);
+    return placed;
 }
 
 template <typename Table>

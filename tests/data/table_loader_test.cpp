@@ -153,8 +153,16 @@ TEST_F(TableLoader, PipeInPlaceOfTheDefinitionsCannotBeOpened) {
     EXPECT_THAT(holds_in_time(load), testing::Optional(true));
 }
 
-TEST_F(TableLoader, CacheThatCannotBeReplacedIsNotUsed) {
+TEST_F(TableLoader, FolderInPlaceOfTheCacheGivesWayOnlyWhenEmpty) {
+    fs::create_directories(lib.path("data/k_info.raw"));
+    {
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        EXPECT_EQ(loaded_name(), "Pike");
+    }
+    EXPECT_TRUE(fs::is_regular_file(lib.path("data/k_info.raw")));
+
     // Not even the superuser can remove a folder that holds something.
+    lib.remove("data/k_info.raw");
     fs::create_directories(lib.path("data/k_info.raw/obstacle"));
     EXPECT_EXIT(load_kind_table(), ExitedWithCode(1), "Cannot load 'k_info.raw' file.");
     EXPECT_THAT(names_in(lib.path("data")), ElementsAre("k_info.raw"));
