@@ -185,7 +185,8 @@ bool is_sound(const feature& record) {
     return is_feature_number(to_int(record.mimic)) && is_lettered(record.default_attr);
 }
 bool is_sound(const item_template& item) {
-    return cost_field.holds(item.cost) && is_dice_roll(item.damage_dice, item.damage_sides);
+    return cost_field.holds(item.cost) && weight_field.holds(item.wgt) &&
+           is_dice_roll(item.damage_dice, item.damage_sides);
 }
 bool is_sound(const object_kind& kind) {
     const bool figures_fit = std::ranges::all_of(std::array{kind.pval, kind.to_h, kind.to_d, kind.to_a},

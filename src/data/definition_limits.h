@@ -59,6 +59,9 @@ inline constexpr number_range wearable_type_field{to_int(object_type::shot), to_
 inline constexpr number_range cost_field{0, long_field.most};
 inline constexpr number_range experience_field{0, long_field.most};
 
+/// In tenths of a pound, which the pack adds up and shows as pounds: nothing weighs less than nothing.
+inline constexpr number_range weight_field{0, short_field.most};
+
 /// A monster made asleep sleeps for up to twelve times its race's sleep, in a 16-bit count.
 inline constexpr number_range sleep_field{0, short_field.most / most_sleep_factor};
 
@@ -96,7 +99,7 @@ constexpr bool is_coin_kind(kind_index kind) {
 inline constexpr std::array kind_type_fields{object_type_field, byte_field, item_figure_field};
 inline constexpr std::array artefact_type_fields{wearable_type_field, byte_field, short_field};
 /// W:level:extra:weight:cost of kinds, W:level:rarity:weight:cost of artefacts.
-inline constexpr std::array item_worth_fields{byte_field, byte_field, short_field, cost_field};
+inline constexpr std::array item_worth_fields{byte_field, byte_field, weight_field, cost_field};
 /// P:ac:dice d sides:to-hit:to-dam:to-ac of kinds and artefacts.
 inline constexpr std::array kind_power_fields{short_field,       byte_field,        byte_field,
                                               item_figure_field, item_figure_field, item_figure_field};

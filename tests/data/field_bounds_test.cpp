@@ -118,6 +118,10 @@ TEST(FieldBounds, NumbersOfOtherShapesAreRefusedBeyondTheirRanges) {
         {'k', "I:1:2:99999999999", parse_error},
         {'r', "W:1:1:0:2147483648", parse_error},
         {'e', "C:5:6:7:-1", parse_error},
+        // Nothing weighs less than nothing.
+        {'k', "W:1:0:0:0", none},
+        {'k', "W:1:0:-1:0", parse_error},
+        {'a', "W:1:1:-32768:0", parse_error},
         // Making an item may add 275 to a bonus or pval of its kind, or take 275 away.
         {'k', "P:0:1d1:32492:-32493:0", none},
         {'k', "P:0:1d1:32493:0:0", parse_error},
@@ -168,9 +172,13 @@ TEST(FieldBounds, CacheOutsideTheRangesIsRebuilt) {
         read_kind_cache(kinds_with([](auto& table) { table[first_coin_kind + 3].cost = 300000000; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].cost = -1; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].to_h = 32493; }), read));
+    EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].wgt = -1; }), read));
 
     artefact_records relics = artefact_table;
     relics[artefact_id{1}].tval = object_type::potion;
+    EXPECT_FALSE(read_artefact_cache(cache_image(relics), relics));
+    relics = artefact_table;
+    relics[artefact_id{1}].wgt = -32768;
     EXPECT_FALSE(read_artefact_cache(cache_image(relics), relics));
 
     monster_race_records races = monster_race_table;
@@ -408,14 +416,16 @@ TEST_F(FieldsAtTheirExtremes, CountsWorthAndDice) {
     play_a_few_levels();
 }
 
-TEST_F(FieldsAtTheirExtremes, BonusesAndArmourAtTheirLeast) {
+TEST_F(FieldsAtTheirExtremes, BonusesArmourAndWeightAtTheirLeast) {
     const line_change changes[] = {
         least_of({line_of('k', 'I'), {2}}), least_of({line_of('k', 'P'), {0, 3, 4, 5}}),
         least_of({line_of('a', 'I'), {2}}), least_of({line_of('a', 'P'), {0, 3, 4, 5}}),
-        least_of({line_of('r', 'I'), {5}}),
+        least_of({line_of('r', 'I'), {5}}), least_of({line_of('k', 'W'), {2}}),
+        least_of({line_of('a', 'W'), {2}}),
     };
     start_with(changes);
     EXPECT_EQ(object_kind_table[1].pval, item_figure_field.least);
+    EXPECT_EQ(object_kind_table[1].wgt, 0);
     play_a_few_levels();
 }
 
