@@ -79,6 +79,14 @@ inline constexpr number_range item_figure_field{short_field.least + item_figure_
 inline constexpr number_range wand_charges_field{-(short_field.most / stack_limit),
                                                  short_field.most / stack_limit};
 
+/// The pval that a kind of this type may have. A rod's is the time left until it is charged, which
+/// counts down to 0 and never up, and a flask's is the fuel that it pours into a lantern.
+constexpr number_range kind_pval_field(object_type type) {
+    if (type == object_type::wand) return wand_charges_field;
+    if (type == object_type::rod || type == object_type::flask) return {0, item_figure_field.most};
+    return item_figure_field;
+}
+
 /// A pile of gold is worth its kind's cost and up to eight times more, and 8 besides, in a 16-bit pval.
 inline constexpr number_range coin_cost_field{0, (short_field.most - 8) / 9};
 

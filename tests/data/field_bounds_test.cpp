@@ -134,6 +134,10 @@ TEST(FieldBounds, NumbersOfOtherShapesAreRefusedBeyondTheirRanges) {
         {'k', "I:65:2:331", parse_error},
         {'k', "I:65:2:-331", parse_error},
         {'k', "I:128:2:0", parse_error},
+        // A rod counts down to being charged, and a flask pours its fuel into a lantern.
+        {'k', "I:66:2:32492", none},
+        {'k', "I:66:2:-1", parse_error},
+        {'k', "I:77:0:-1", parse_error},
         {'k', "I:1:2:32493", parse_error},
         {'a', "P:0:1d1:32767:-32768:0", none},
         {'a', "I:23:2:32767", none},
@@ -173,6 +177,11 @@ TEST(FieldBounds, CacheOutsideTheRangesIsRebuilt) {
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].cost = -1; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].to_h = 32493; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].wgt = -1; }), read));
+    const auto flask_of_less_than_nothing = [](auto& table) {
+        table[1].tval = object_type::flask;
+        table[1].pval = -1;
+    };
+    EXPECT_FALSE(read_kind_cache(kinds_with(flask_of_less_than_nothing), read));
 
     artefact_records relics = artefact_table;
     relics[artefact_id{1}].tval = object_type::potion;
@@ -225,9 +234,10 @@ std::string at_extreme(const extreme_lines& change, std::string_view text, int i
         read.numbers[field] = change.least ? line.ranges[field].least : line.ranges[field].most;
     if (line.file == 'k' && line.letter == 'W' && is_coin_kind(index))
         read.numbers[3] = std::min<std::int64_t>(read.numbers[3], coin_cost_field.most);
-    if (line.file == 'k' && line.letter == 'I' && read.numbers[0] == to_int(object_type::wand))
-        read.numbers[2] =
-            std::clamp<std::int64_t>(read.numbers[2], wand_charges_field.least, wand_charges_field.most);
+    if (line.file == 'k' && line.letter == 'I') {
+        const number_range pval = kind_pval_field(static_cast<object_type>(read.numbers[0]));
+        read.numbers[2] = std::clamp<std::int64_t>(read.numbers[2], pval.least, pval.most);
+    }
     // The other of a pair of dice gives way to the one at its most.
     if (const std::size_t at = line.separators.find('d'); at != std::string_view::npos) {
         const bool sides_at_most = std::ranges::count(change.fields, at + 1) > 0;
