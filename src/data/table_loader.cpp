@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "base/exits.h"
 #include "base/lib_paths.h"
 #include "base/messages.h"
 #include "base/paths.h"
-#include "base/text/format.h"
 #include "data/cache_format.h"
 #include "data/definition_parser.h"
 
@@ -59,11 +60,11 @@ std::optional<draft_file> create_draft(const std::string& path) {
     constexpr int tries = 100;
     for (int attempt = 0; attempt < tries; ++attempt) {
         // What stands at a name, a draft that a killed game left or anything else, is not ours to remove.
-        draft_file draft{format_text("%s.%d-%d.new", path, ::getpid(), attempt), {}};
-        draft.file = handle_create(draft.path);
-        if (draft.file) return draft;
+        const std::string name =
+            path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new";
+        if (file_handle file = handle_create(name)) return draft_file{name, std::move(file)};
         // Nothing there means that the folder takes no new files.
-        if (!path_exists(draft.path)) return std::nullopt;
+        if (!path_exists(name)) return std::nullopt;
     }
     return std::nullopt;
 }
