@@ -1,8 +1,9 @@
 #include "data/table_loader.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,16 +56,17 @@ struct draft_file {
     file_handle file;
 };
 
-/// A new file beside the cache, of a name that no other game starting meanwhile writes to.
+/// A new file beside the cache, of a name that no other game starting meanwhile writes to. Its path is
+/// no longer than the cache's, which may be as long as a path can be.
 std::optional<draft_file> create_draft(const std::string& path) {
-    constexpr int tries = 100;
+    constexpr int tries = 1000;
     for (int attempt = 0; attempt < tries; ++attempt) {
         // What stands at a name, a draft that a killed game left or anything else, is not ours to remove.
-        const std::string name =
-            path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new";
+        const std::string name = std::filesystem::path(path).replace_extension(std::to_string(attempt));
+        errno = 0;
         if (file_handle file = handle_create(name)) return draft_file{name, std::move(file)};
-        // Nothing there means that the folder takes no new files.
-        if (!path_exists(name)) return std::nullopt;
+        // Another name is worth a try only when this one is taken, if only for a moment.
+        if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;
 }
