@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "base/exits.h"
+#include "base/lib_paths.h"
+#include "base/paths.h"
 #include "base/scoped_value.h"
 #include "data/object_kind.h"
 #include "headless/temporary_lib.h"
@@ -115,6 +117,23 @@ TEST_F(TableLoader, CacheIsMadeAndReplacedInOneStep) {
     EXPECT_THAT(changes, Not(Contains("made k_info.raw")));
     EXPECT_THAT(changes, Not(Contains("removed k_info.raw")));
     EXPECT_THAT(names_in(lib.path("data")), ElementsAre("k_info.raw"));
+}
+
+TEST_F(TableLoader, CacheWhosePathIsAsLongAsAPathMayBeIsRebuilt) {
+    constexpr std::string_view cache = "k_info.raw";
+    std::string folder = lib.path("data");
+    while (folder.size() + 1 + 200 + 1 + cache.size() < longest_path) {
+        folder += '/' + std::string(200, 'd');
+        fs::create_directory(folder);
+    }
+    folder += '/' + std::string(longest_path - folder.size() - 2 - cache.size(), 'd');
+    fs::create_directory(folder);
+    const scoped_value deep(data_dir, folder);
+    ASSERT_EQ(path_join(data_dir, cache).size(), longest_path);
+
+    const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+    EXPECT_EQ(loaded_name(), "Pike");
+    EXPECT_THAT(names_in(folder), ElementsAre(cache));
 }
 
 TEST_F(TableLoader, BadDefinitionIsReportedWithFileLineAndRecord) {
