@@ -185,14 +185,14 @@ bool is_sound(const feature& record) {
     return is_feature_number(to_int(record.mimic)) && is_lettered(record.default_attr);
 }
 bool is_sound(const item_template& item) {
-    return cost_field.holds(item.cost) && is_dice_roll(item.damage_dice, item.damage_sides);
+    return cost_field.holds(item.cost) && weight_field.holds(item.wgt) &&
+           is_dice_roll(item.damage_dice, item.damage_sides);
 }
 bool is_sound(const object_kind& kind) {
     const bool figures_fit = std::ranges::all_of(std::array{kind.pval, kind.to_h, kind.to_d, kind.to_a},
                                                  [](int figure) { return item_figure_field.holds(figure); });
     return is_sound(static_cast<const item_template&>(kind)) && figures_fit &&
-           object_type_field.holds(to_int(kind.tval)) &&
-           (kind.tval != object_type::wand || wand_charges_field.holds(kind.pval)) &&
+           object_type_field.holds(to_int(kind.tval)) && kind_pval_field(kind.tval).holds(kind.pval) &&
            std::ranges::all_of(kind.alloc_depth, is_alloc_level) && is_lettered(kind.default_attr);
 }
 bool is_sound(const artefact& relic) {

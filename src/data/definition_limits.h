@@ -59,6 +59,9 @@ inline constexpr number_range wearable_type_field{to_int(object_type::shot), to_
 inline constexpr number_range cost_field{0, long_field.most};
 inline constexpr number_range experience_field{0, long_field.most};
 
+/// In tenths of a pound, which the pack adds up and shows as pounds: nothing weighs less than nothing.
+inline constexpr number_range weight_field{0, short_field.most};
+
 /// A monster made asleep sleeps for up to twelve times its race's sleep, in a 16-bit count.
 inline constexpr number_range sleep_field{0, short_field.most / most_sleep_factor};
 
@@ -75,6 +78,14 @@ inline constexpr number_range item_figure_field{short_field.least + item_figure_
 /// The pval of a stack of wands is the charges of them all: a kind's must fit as often as a stack holds.
 inline constexpr number_range wand_charges_field{-(short_field.most / stack_limit),
                                                  short_field.most / stack_limit};
+
+/// The pval that a kind of this type may have. A rod's is the time left until it is charged, which
+/// counts down to 0 and never up, and a flask's is the fuel that it pours into a lantern.
+constexpr number_range kind_pval_field(object_type type) {
+    if (type == object_type::wand) return wand_charges_field;
+    if (type == object_type::rod || type == object_type::flask) return {0, item_figure_field.most};
+    return item_figure_field;
+}
 
 /// A pile of gold is worth its kind's cost and up to eight times more, and 8 besides, in a 16-bit pval.
 inline constexpr number_range coin_cost_field{0, (short_field.most - 8) / 9};
@@ -96,7 +107,7 @@ constexpr bool is_coin_kind(kind_index kind) {
 inline constexpr std::array kind_type_fields{object_type_field, byte_field, item_figure_field};
 inline constexpr std::array artefact_type_fields{wearable_type_field, byte_field, short_field};
 /// W:level:extra:weight:cost of kinds, W:level:rarity:weight:cost of artefacts.
-inline constexpr std::array item_worth_fields{byte_field, byte_field, short_field, cost_field};
+inline constexpr std::array item_worth_fields{byte_field, byte_field, weight_field, cost_field};
 /// P:ac:dice d sides:to-hit:to-dam:to-ac of kinds and artefacts.
 inline constexpr std::array kind_power_fields{short_field,       byte_field,        byte_field,
                                               item_figure_field, item_figure_field, item_figure_field};

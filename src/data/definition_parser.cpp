@@ -156,7 +156,7 @@ edit_error read_allocation(object_kind& kind, std::string_view pairs) {
 edit_error read_kind_type(object_kind& kind, std::string_view argument) {
     if (const edit_error error = read_item_type(kind, argument, kind_type_fields); error != none)
         return error;
-    return kind.tval == object_type::wand && !wand_charges_field.holds(kind.pval) ? parse_error : none;
+    return kind_pval_field(kind.tval).holds(kind.pval) ? none : parse_error;
 }
 
 /// The cost of a coin kind is what its piles of gold are made from.

@@ -118,6 +118,10 @@ TEST(FieldBounds, NumbersOfOtherShapesAreRefusedBeyondTheirRanges) {
         {'k', "I:1:2:99999999999", parse_error},
         {'r', "W:1:1:0:2147483648", parse_error},
         {'e', "C:5:6:7:-1", parse_error},
+        // Nothing weighs less than nothing.
+        {'k', "W:1:0:0:0", none},
+        {'k', "W:1:0:-1:0", parse_error},
+        {'a', "W:1:1:-32768:0", parse_error},
         // Making an item may add 275 to a bonus or pval of its kind, or take 275 away.
         {'k', "P:0:1d1:32492:-32493:0", none},
         {'k', "P:0:1d1:32493:0:0", parse_error},
@@ -130,6 +134,10 @@ TEST(FieldBounds, NumbersOfOtherShapesAreRefusedBeyondTheirRanges) {
         {'k', "I:65:2:331", parse_error},
         {'k', "I:65:2:-331", parse_error},
         {'k', "I:128:2:0", parse_error},
+        // A rod counts down to being charged, and a flask pours its fuel into a lantern.
+        {'k', "I:66:2:32492", none},
+        {'k', "I:66:2:-1", parse_error},
+        {'k', "I:77:0:-1", parse_error},
         {'k', "I:1:2:32493", parse_error},
         {'a', "P:0:1d1:32767:-32768:0", none},
         {'a', "I:23:2:32767", none},
@@ -168,9 +176,18 @@ TEST(FieldBounds, CacheOutsideTheRangesIsRebuilt) {
         read_kind_cache(kinds_with([](auto& table) { table[first_coin_kind + 3].cost = 300000000; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].cost = -1; }), read));
     EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].to_h = 32493; }), read));
+    EXPECT_FALSE(read_kind_cache(kinds_with([](auto& table) { table[1].wgt = -1; }), read));
+    const auto flask_of_less_than_nothing = [](auto& table) {
+        table[1].tval = object_type::flask;
+        table[1].pval = -1;
+    };
+    EXPECT_FALSE(read_kind_cache(kinds_with(flask_of_less_than_nothing), read));
 
     artefact_records relics = artefact_table;
     relics[artefact_id{1}].tval = object_type::potion;
+    EXPECT_FALSE(read_artefact_cache(cache_image(relics), relics));
+    relics = artefact_table;
+    relics[artefact_id{1}].wgt = -32768;
     EXPECT_FALSE(read_artefact_cache(cache_image(relics), relics));
 
     monster_race_records races = monster_race_table;
@@ -217,9 +234,10 @@ std::string at_extreme(const extreme_lines& change, std::string_view text, int i
         read.numbers[field] = change.least ? line.ranges[field].least : line.ranges[field].most;
     if (line.file == 'k' && line.letter == 'W' && is_coin_kind(index))
         read.numbers[3] = std::min<std::int64_t>(read.numbers[3], coin_cost_field.most);
-    if (line.file == 'k' && line.letter == 'I' && read.numbers[0] == to_int(object_type::wand))
-        read.numbers[2] =
-            std::clamp<std::int64_t>(read.numbers[2], wand_charges_field.least, wand_charges_field.most);
+    if (line.file == 'k' && line.letter == 'I') {
+        const number_range pval = kind_pval_field(static_cast<object_type>(read.numbers[0]));
+        read.numbers[2] = std::clamp<std::int64_t>(read.numbers[2], pval.least, pval.most);
+    }
     // The other of a pair of dice gives way to the one at its most.
     if (const std::size_t at = line.separators.find('d'); at != std::string_view::npos) {
         const bool sides_at_most = std::ranges::count(change.fields, at + 1) > 0;
@@ -408,14 +426,16 @@ TEST_F(FieldsAtTheirExtremes, CountsWorthAndDice) {
     play_a_few_levels();
 }
 
-TEST_F(FieldsAtTheirExtremes, BonusesAndArmourAtTheirLeast) {
+TEST_F(FieldsAtTheirExtremes, BonusesArmourAndWeightAtTheirLeast) {
     const line_change changes[] = {
         least_of({line_of('k', 'I'), {2}}), least_of({line_of('k', 'P'), {0, 3, 4, 5}}),
         least_of({line_of('a', 'I'), {2}}), least_of({line_of('a', 'P'), {0, 3, 4, 5}}),
-        least_of({line_of('r', 'I'), {5}}),
+        least_of({line_of('r', 'I'), {5}}), least_of({line_of('k', 'W'), {2}}),
+        least_of({line_of('a', 'W'), {2}}),
     };
     start_with(changes);
     EXPECT_EQ(object_kind_table[1].pval, item_figure_field.least);
+    EXPECT_EQ(object_kind_table[1].wgt, 0);
     play_a_few_levels();
 }
 

@@ -1,9 +1,15 @@
 #include "data/table_loader.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
 #include <chrono>
 #include <filesystem>
 
 #include "base/exits.h"
+#include "base/lib_paths.h"
+#include "base/paths.h"
 #include "base/scoped_value.h"
 #include "data/object_kind.h"
 #include "headless/temporary_lib.h"
@@ -15,8 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ExitedWithCode;
+using testing::Not;
 
 constexpr std::string_view ignoring = "Ignoring obsolete/defective 'k_info.raw' file.";
 
@@ -39,6 +47,43 @@ protected:
     temporary_lib lib;
 };
 
+/// What became of the names of a folder: "made NAME", "renamed to NAME" and "removed NAME".
+class folder_watch {
+public:
+    explicit folder_watch(const std::string& folder)
+        : descriptor_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(descriptor_, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_DELETE), 0);
+    }
+    ~folder_watch() { ::close(descriptor_); }
+    folder_watch(const folder_watch&) = delete;
+    folder_watch& operator=(const folder_watch&) = delete;
+
+    std::vector<std::string> changes() const {
+        std::vector<std::string> seen;
+        alignas(inotify_event) std::array<char, 4096> buffer{};
+        for (ssize_t size; (size = ::read(descriptor_, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(&buffer[at]);
+                const std::string what = (event->mask & IN_CREATE)     ? "made "
+                                         : (event->mask & IN_MOVED_TO) ? "renamed to "
+                                                                       : "removed ";
+                seen.push_back(what + event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return seen;
+    }
+
+private:
+    int descriptor_;
+};
+
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
 TEST_F(TableLoader, CacheServesUntilItsFileIsNewer) {
     EXPECT_EQ(loaded_name(), "Pike");
     edit("not even a definition file", 0s);
@@ -58,6 +103,37 @@ TEST_F(TableLoader, DamagedCacheIsRebuilt) {
     EXPECT_EQ(loaded_name(), "Pike");
     EXPECT_THAT(messages(), ElementsAre(ignoring));
     EXPECT_EQ(lib.read("data/k_info.raw"), good);
+}
+
+// A game that starts meanwhile finds the old cache, none or the whole new one, never one half written.
+TEST_F(TableLoader, CacheIsMadeAndReplacedInOneStep) {
+    const folder_watch watch(lib.path("data"));
+    EXPECT_EQ(loaded_name(), "Pike");
+    edit("V:0.8.6\nN:1:Lance\n", 5s);
+    EXPECT_EQ(loaded_name(), "Lance");
+
+    const std::vector<std::string> changes = watch.changes();
+    EXPECT_EQ(std::ranges::count(changes, "renamed to k_info.raw"), 2) << testing::PrintToString(changes);
+    EXPECT_THAT(changes, Not(Contains("made k_info.raw")));
+    EXPECT_THAT(changes, Not(Contains("removed k_info.raw")));
+    EXPECT_THAT(names_in(lib.path("data")), ElementsAre("k_info.raw"));
+}
+
+TEST_F(TableLoader, CacheWhosePathIsAsLongAsAPathMayBeIsRebuilt) {
+    constexpr std::string_view cache = "k_info.raw";
+    std::string folder = lib.path("data");
+    while (folder.size() + 1 + 200 + 1 + cache.size() < longest_path) {
+        folder += '/' + std::string(200, 'd');
+        fs::create_directory(folder);
+    }
+    folder += '/' + std::string(longest_path - folder.size() - 2 - cache.size(), 'd');
+    fs::create_directory(folder);
+    const scoped_value deep(data_dir, folder);
+    ASSERT_EQ(path_join(data_dir, cache).size(), longest_path);
+
+    const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+    EXPECT_EQ(loaded_name(), "Pike");
+    EXPECT_THAT(names_in(folder), ElementsAre(cache));
 }
 
 TEST_F(TableLoader, BadDefinitionIsReportedWithFileLineAndRecord) {
@@ -96,10 +172,19 @@ TEST_F(TableLoader, PipeInPlaceOfTheDefinitionsCannotBeOpened) {
     EXPECT_THAT(holds_in_time(load), testing::Optional(true));
 }
 
-TEST_F(TableLoader, CacheThatCannotBeReplacedIsNotUsed) {
+TEST_F(TableLoader, FolderInPlaceOfTheCacheGivesWayOnlyWhenEmpty) {
+    fs::create_directories(lib.path("data/k_info.raw"));
+    {
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        EXPECT_EQ(loaded_name(), "Pike");
+    }
+    EXPECT_TRUE(fs::is_regular_file(lib.path("data/k_info.raw")));
+
     // Not even the superuser can remove a folder that holds something.
+    lib.remove("data/k_info.raw");
     fs::create_directories(lib.path("data/k_info.raw/obstacle"));
     EXPECT_EXIT(load_kind_table(), ExitedWithCode(1), "Cannot load 'k_info.raw' file.");
+    EXPECT_THAT(names_in(lib.path("data")), ElementsAre("k_info.raw"));
 }
 
 }  // namespace
