@@ -75,6 +75,7 @@ enum class effect_type {
     door_jamming = 88,
     domination = 89,
     dispel_good = 90,
+    nameless = 91,  ///< Drawn as a pale glow, but does nothing anywhere.
     goddess_glow = 92,
     dispel_fallen = 93,
     crumbling_storm = 94,

@@ -141,7 +141,9 @@ TEST_F(Dispatcher, KeyReachesTheDebugCommands) {
 }
 
 TEST_F(Dispatcher, KeysReachTheTerminal) {
-    play("(");
+    press("(");
+    EXPECT_FALSE(game.awaits_command()) << "even without a dump the key is waited for";
+    play("\033");
     expect_replies({{")", "Screen dump saved."}});
     press("(");
     EXPECT_FALSE(game.awaits_command()) << "now there is a dump to show";

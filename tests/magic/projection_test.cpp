@@ -202,7 +202,7 @@ TEST_F(Projection, GlyphsFollowTheFlight) {
     EXPECT_EQ(projection_path_glyph(effect_type::fire, {5, 5}, {4, 6}), (glyph{colour::white, '/'}));
     graphics_mode_in_use = 1;
     EXPECT_EQ(projection_path_glyph(effect_type::cold, {5, 5}, {6, 6}), (glyph{colour{143}, '\x87'}));
-    EXPECT_EQ(projection_area_glyph(effect_type::death), (glyph{colour{145}, '\x91'}));
+    EXPECT_EQ(projection_area_glyph(effect_type::death), (glyph{colour{145}, '\x08'}));
 }
 
 }  // namespace

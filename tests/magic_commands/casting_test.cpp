@@ -19,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 TEST_F(Spellcaster, FailureChanceFollowsLevelStatManaWeaponAndStun) {
@@ -122,6 +123,37 @@ TEST_F(Spellcaster, EscapeIsFreeWhenAimingButNotInsideAnEffect) {
         EXPECT_EQ(player.mana, 500 - mana_paid);
         EXPECT_EQ(action_cost, mana_paid > 0 ? 10 : 0);
         EXPECT_EQ(player.energy, 0);
+    }
+}
+
+TEST_F(Spellcaster, WonderIsRolledBeforeTheCasterAimsIt) {
+    // Given up at the prompt, Wonder or Invoke Spirits has drawn one number more than a plain ball
+    // of its realm: the 1d100 of its roll. It costs nothing and tells nothing, not even a surge.
+    struct wonder_case {
+        realm_id realm;
+        int index;
+        int plain_ball;
+    };
+    constexpr wonder_case wonder{realm_id::chaos, 8, 4}, spirits{realm_id::death, 17, 3};
+    const auto next_number = [] { return random_below(1'000'000); };
+    for (const auto& [realm, index, plain_ball] : {wonder, spirits}) {
+        SCOPED_TRACE(spell_info(realm, index).name);
+        become(class_id::mage, 50, realm);
+        int surges_given_up = 0;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            reseed(seed);
+            cast(plain_ball, "\033");
+            surges_given_up += randint(100) + 50 / 5 > 100;
+            const int after_the_roll = next_number();
+
+            reseed(seed);
+            cast(index, "\033");
+            EXPECT_EQ(next_number(), after_the_roll) << seed;
+            EXPECT_EQ(action_cost, 0);
+        }
+        EXPECT_GT(surges_given_up, 0);
+        EXPECT_THAT(messages(), IsEmpty());
+        EXPECT_EQ(player.mana, 500);
     }
 }
 

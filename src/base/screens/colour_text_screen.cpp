@@ -40,14 +40,19 @@ std::string colour_letters_of_row(int y) {
     return letters;
 }
 
+/// Saves the screen for `restore_saved_screen`, and holds back the redraws that would spoil it.
+void cover_screen() {
+    screen_busy = true;
+    term_take_snapshot();
+}
+
 }  // namespace
 
 bool show_colour_text_screen(std::string_view directory, std::string_view file_name) {
     const text_stream file = stream_open(path_join(directory, file_name));
     if (!file) return false;
 
-    screen_busy = true;
-    term_take_snapshot();
+    cover_screen();
     term_blank_screen();
 
     const screen_half text = read_half(file);
@@ -80,6 +85,12 @@ void save_screen_dump_command() {
     message_show_flush(succeeded(stream_close(file)) ? "Screen dump saved." : "Screen dump failed!");
 }
 
-void show_dump_file_command() { view_colour_text_screen(pref_dir, dump_file_name); }
+void show_dump_file_command() {
+    // Without a dump the screen stays as it is, but the key is still waited for, lest the player's
+    // next key be taken for a command; what comes back is this screen, not one saved long ago.
+    if (!show_colour_text_screen(pref_dir, dump_file_name)) cover_screen();
+    wait_for_dismiss_key();
+    restore_saved_screen();
+}
 
 }  // namespace duskmoor

@@ -20,7 +20,7 @@ void view_colour_text_screen(std::string_view directory, std::string_view file_n
 /// Writes the screen to "dump.txt" in the pref directory.
 void save_screen_dump_command();
 
-/// Shows the last screen dump.
+/// Shows the last screen dump until the player dismisses it, and waits for that key even without one.
 void show_dump_file_command();
 
 }  // namespace duskmoor

@@ -65,7 +65,7 @@ constexpr effect_look looks[] = {
     {effect_type::gravity, 153, 132, 145, {{{umber, {2, 3}}, {light_umber}}}},
     {effect_type::shard_ball, 152, 128, 145, {{{light_red, {1, 2}}, {light_umber, {3, 4}}, {red}}}},
     {effect_type::radiation, 147, 140, 144, {.rainbow = 2}},
-    {effect_type::death, 145, 132, 144, {{{light_dark}}}},
+    {effect_type::death, 8, 132, 144, {{{light_dark}}}},
     {effect_type::holy_fire, 147, 140, 144, {{{white, {4, 5}}, {orange}}}},
     {effect_type::hellfire, 148, 144, 144, {{{light_dark, {5, 6}}, {red}}}},
     {effect_type::disintegration, 145, 132, 144, {{{light_dark, {2, 3}}, {light_umber, {1, 2}}, {orange}}}},
@@ -73,6 +73,7 @@ constexpr effect_look looks[] = {
     {effect_type::psychic_drain, 144, 128, 144, {{{light_blue, {2, 3}}, {white}}}},
     {effect_type::telekinesis, 144, 128, 144, {{{light_blue, {2, 3}}, {white}}}},
     {effect_type::domination, 144, 128, 144, {{{light_blue, {2, 3}}, {white}}}},
+    {effect_type::nameless, 141, 148, 143, {{{white}}}},
     {effect_type::goddess_glow, 142, 152, 143, {{{yellow, {3, 4}}, {orange}}}},
 };
 // clang-format on

@@ -29,10 +29,12 @@ void touch_of_confusion() {
 
 void mana_burst(direction way) { cast_orb(effect_type::magic_missile, way, {3, 5}, wizardly_orb_divisor()); }
 
-void wonder(direction way) {
-    const int roll = roll_for_wonder();
-    if (roll > wonder_surge) message_show("You feel a surge of power!");
-    work_wonder(roll, way);
+effect_result wonder() {
+    const std::optional<wonder_cast> cast = roll_and_aim_wonder();
+    if (!cast) return effect_result::cancelled;
+    if (cast->roll > wonder_surge) message_show("You feel a surge of power!");
+    work_wonder(cast->roll, cast->way);
+    return effect_result::noticed;
 }
 
 void sonic_boom() {

@@ -3,6 +3,7 @@
 #include "magic/effects/detection.h"
 #include "magic/effects/terrain_creation.h"
 #include "magic/projection/nearby.h"
+#include "player/targeting.h"
 #include "world/map_memory.h"
 
 namespace duskmoor {
@@ -91,7 +92,12 @@ void true_warding() {
     place_glyphs_around_player();
 }
 
-int roll_for_wonder() { return randint(100) + player.level / 5; }
+std::optional<wonder_cast> roll_and_aim_wonder() {
+    const int roll = randint(100) + player.level / 5;
+    const std::optional<direction> way = ask_aim_direction();
+    if (!way) return std::nullopt;
+    return wonder_cast{.roll = roll, .way = *way};
+}
 
 void work_wonder(int roll, direction way) {
     for (const wonder& row : wonders) {

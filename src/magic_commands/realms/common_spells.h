@@ -2,6 +2,8 @@
 
 // Spells, and shapes of spells, that several realms teach.
 
+#include <optional>
+
 #include "magic/effects/recovery.h"
 #include "magic_commands/common_effects.h"
 
@@ -79,8 +81,15 @@ void detect_enchantment();
 /// Glyphs of warding under the player and all around him.
 void true_warding();
 
-/// Rolls for Wonder or Invoke Spirits: 1 to 100 and a fifth of the player's level.
-int roll_for_wonder();
+/// A roll for Wonder or Invoke Spirits, and where the player aims it.
+struct wonder_cast {
+    int roll = 0;
+    direction way = direction::none;
+};
+
+/// Rolls 1 to 100 and a fifth of the player's level, then asks where to aim. The roll is made first,
+/// so a cast given up at the prompt has used it all the same; then nothing comes back.
+std::optional<wonder_cast> roll_and_aim_wonder();
 
 /// A roll above this is announced as a surge of power.
 inline constexpr int wonder_surge = 100;

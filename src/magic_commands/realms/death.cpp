@@ -52,12 +52,14 @@ void answer_of_the_spirits(int roll, direction way) {
     }
 }
 
-void invoke_spirits(direction way) {
-    const int roll = roll_for_wonder();
+effect_result invoke_spirits() {
+    const std::optional<wonder_cast> cast = roll_and_aim_wonder();
+    if (!cast) return effect_result::cancelled;
     message_show("You call on the power of the dead...");
-    if (roll > wonder_surge) message_show("You feel a surge of eldritch force!");
-    answer_of_the_spirits(roll, way);
-    if (roll < 31) message_show("Sepulchral voices chuckle. 'Soon you will join us, mortal.'");
+    if (cast->roll > wonder_surge) message_show("You feel a surge of eldritch force!");
+    answer_of_the_spirits(cast->roll, cast->way);
+    if (cast->roll < 31) message_show("Sepulchral voices chuckle. 'Soon you will join us, mortal.'");
+    return effect_result::noticed;
 }
 
 void battle_frenzy() {

@@ -46,11 +46,25 @@ TEST_F(ColourTextScreen, WhatHasNoColourLetterIsWhite) {
     EXPECT_EQ(terminal.row_colours(1), "wwwww");
 }
 
-TEST_F(ColourTextScreen, MissingDumpNeitherWaitsNorTouchesTheScreen) {
-    put_text_at("the map", 5, 0);
-    show_dump_file_command();
-    EXPECT_EQ(screen_row(5), "the map");
-    EXPECT_FALSE(screen_busy);
+TEST_F(ColourTextScreen, DumpViewerTakesItsKeyWhetherOrNotThereIsADump) {
+    for (const bool has_dump : {true, false}) {
+        SCOPED_TRACE(has_dump);
+        std::filesystem::remove(lib.path("pref/dump.txt"));
+        if (has_dump) lib.write("pref/dump.txt", "the dump\n");
+        put_text_at("an older screen", 5, 0);
+        term_take_snapshot();
+        term_blank_screen();
+        put_text_at("the map", 5, 0);
+
+        std::array<std::string, 2> shown_while_waiting;
+        terminal.on_wait = [&] { shown_while_waiting = {screen_row(0), screen_row(5)}; };
+        type("i");
+        show_dump_file_command();
+        EXPECT_EQ(terminal.keys_left(), "");
+        EXPECT_THAT(shown_while_waiting, has_dump ? ElementsAre("the dump", "") : ElementsAre("", "the map"));
+        EXPECT_THAT((std::array{screen_row(0), screen_row(5)}), ElementsAre("", "the map"));
+        EXPECT_FALSE(screen_busy);
+    }
 }
 
 TEST_F(ColourTextScreen, FullDiskIsNotReportedAsSuccess) {
