@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +115,7 @@ qt_window::qt_window(desktop& owner, const window_description& description)
         add_menu_items(*menu, popup.items);
     }
     menu_height_ = menu_bar_->sizeHint().height();
+    menu_bar_->installEventFilter(this);
 }
 
 void qt_window::add_menu_items(QMenu& menu, const std::vector<menu_item>& items) {
@@ -240,6 +242,17 @@ bool qt_window::event(QEvent* event) {
     if (event->type() == QEvent::WinIdChange && internalWinId())
         set_window_class(internalWinId(), class_name_);
     return QWidget::event(event);
+}
+
+// The menu bar takes the keyboard while the player works in it by keys, and eats every Escape while it
+// holds it. When the window comes back from a box or a dialog, the toolkit hands the keyboard to whatever
+// had it before, though the bar has let go of its titles by then; the keys belong to the game again.
+bool qt_window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != menu_bar_ || event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason) return false;
+    setFocus(reason);
+    return true;
 }
 
 void qt_window::closeEvent(QCloseEvent* event) {
