@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -245,14 +246,21 @@ bool qt_window::event(QEvent* event) {
 }
 
 // The menu bar takes the keyboard while the player works in it by keys, and eats every Escape while it
-// holds it. When the window comes back from a box or a dialog, the toolkit hands the keyboard to whatever
-// had it before, though the bar has let go of its titles by then; the keys belong to the game again.
+// holds it. It does not always give the keyboard back when its titles go dark: after a box or a dialog, the
+// toolkit returns the keyboard to the dark bar, and so does the bar itself when the player goes from one
+// title to another by the Alt key. A dark bar's keys belong to the game.
 bool qt_window::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != menu_bar_ || event->type() != QEvent::FocusIn) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason) return false;
-    setFocus(reason);
-    return true;
+    if (watched != menu_bar_ || menu_bar_->activeAction()) return false;
+    if (event->type() == QEvent::FocusIn) {
+        setFocus(static_cast<QFocusEvent*>(event)->reason());
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        setFocus(Qt::OtherFocusReason);
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return false;
 }
 
 void qt_window::closeEvent(QCloseEvent* event) {
