@@ -150,6 +150,9 @@ void start_and_run_game(bool new_game) {
     screen_busy = true;
     birth_corruption_pending = false;
     term_set_cursor_visible(false);
+    // What the start-up told the player, of a broken preference line for one, still stands on the top row,
+    // where the savefile's notes and "Please wait..." would cover it.
+    message_flush();
 
     load_or_create_character(new_game);
     prepare_world();

@@ -2,13 +2,17 @@
 
 #include "base/input/keymaps.h"
 #include "base/options.h"
+#include "base/savefile_path.h"
 #include "game/game_start.h"
 #include "support/game_fixture.h"
 
 namespace duskmoor {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST_F(Game, NewCharacterStandsInTheTown) {
     start_as_warrior();
@@ -52,6 +56,24 @@ TEST_F(Game, SavedGameGoesOnWhereItStopped) {
     reopen_savefile();
     settle();
     EXPECT_EQ(screen_text(), screen);
+}
+
+TEST_F(Game, WhatTheStartUpToldIsReadBeforeASavefileDrawsOverIt) {
+    start_as_warrior();
+    press("\030");
+    for (int i = 0; i < 5 && !game.has_quit(); ++i) press("\033");
+    ASSERT_TRUE(game.has_quit() && !game.quit_text());
+
+    // A program started anew with the savefile meets a broken line in the player's preferences.
+    lib.write("pref/user.prf", "Z:1\n");
+    terminal.dismisses_more = false;
+    game_driver next_program(terminal);
+    next_program.open_savefile(savefile_path, seed);
+    EXPECT_THAT(prompts_seen.back(),
+                AllOf(StartsWith("Error "), HasSubstr("'user.prf'"), EndsWith("-more-")));
+
+    for (int i = 0; i < 5 && !next_program.awaits_command(); ++i) next_program.press(" ");
+    EXPECT_TRUE(next_program.awaits_command());
 }
 
 TEST_F(Game, UnreadableSavefileEndsTheProgram) {

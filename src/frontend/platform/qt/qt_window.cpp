@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -114,6 +116,7 @@ qt_window::qt_window(desktop& owner, const window_description& description)
         add_menu_items(*menu, popup.items);
     }
     menu_height_ = menu_bar_->sizeHint().height();
+    menu_bar_->installEventFilter(this);
 }
 
 void qt_window::add_menu_items(QMenu& menu, const std::vector<menu_item>& items) {
@@ -240,6 +243,24 @@ bool qt_window::event(QEvent* event) {
     if (event->type() == QEvent::WinIdChange && internalWinId())
         set_window_class(internalWinId(), class_name_);
     return QWidget::event(event);
+}
+
+// The menu bar takes the keyboard while the player works in it by keys, and eats every Escape while it
+// holds it. It does not always give the keyboard back when its titles go dark: after a box or a dialog, the
+// toolkit returns the keyboard to the dark bar, and so does the bar itself when the player goes from one
+// title to another by the Alt key. A dark bar's keys belong to the game.
+bool qt_window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != menu_bar_ || menu_bar_->activeAction()) return false;
+    if (event->type() == QEvent::FocusIn) {
+        setFocus(static_cast<QFocusEvent*>(event)->reason());
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        setFocus(Qt::OtherFocusReason);
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return false;
 }
 
 void qt_window::closeEvent(QCloseEvent* event) {
