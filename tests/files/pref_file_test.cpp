@@ -1,5 +1,7 @@
 #include "files/pref_file.h"
 
+#include <unistd.h>
+
 #include <chrono>
 
 #include "base/input/keymaps.h"
@@ -169,6 +171,47 @@ TEST_F(PrefFile, EveryIncludeTriedCountsTowardTheFill) {
         "line " + std::to_string(most_pref_files_in_one_read - 2) + " of file 'many.prf'";
     EXPECT_THAT(messages(), ElementsAre("Error 1 in " + where + ".", "Parsing '%:absent.prf'"));
     EXPECT_NE(macro_action_buffer, "after");
+}
+
+TEST_F(PrefFile, ReadStopsOnceItHasTakenItsFillOfBytesOrOfLines) {
+    // A quarter of the bytes, in one remark: the file itself and three copies leave too little for a fourth.
+    lib.write("pref/long.prf", std::string(most_pref_bytes_in_one_read / 4 - 1, '#') + "\n");
+    std::string copies;
+    for (int copy = 0; copy < 8; ++copy) copies += "%:long.prf\n";
+    EXPECT_EQ(load(copies + "A:after\n"), call_result::not_done);
+    EXPECT_NE(macro_action_buffer, "after");
+
+    // Half the lines: the second copy runs out two lines before its end, counting the file's own two.
+    const int half = most_pref_lines_in_one_read / 2;
+    std::string conditions;
+    for (int line = 0; line < half; ++line) conditions += "?:1\n";
+    lib.write("pref/lines.prf", conditions);
+    EXPECT_EQ(load("%:lines.prf\n%:lines.prf\nA:after\n"), call_result::not_done);
+    EXPECT_NE(macro_action_buffer, "after");
+
+    EXPECT_THAT(messages(),
+                ElementsAre("Error 1 in line 3 of file 'test.prf'.", "Parsing '%:long.prf'",
+                            "Error 1 in line " + std::to_string(half - 2) + " of file 'lines.prf'.",
+                            "Parsing '?:1'"));
+    // The next read has a fill of its own.
+    EXPECT_EQ(load("%:lines.prf\nA:after\n"), call_result::ok);
+}
+
+TEST_F(PrefFile, FileLongerThanAnyPreferenceFileIsAsIfMissing) {
+    ASSERT_EQ(::symlink("/proc/self/pagemap", lib.path("pref/endless.prf").c_str()), 0);
+    lib.write("pref/holes.prf", "");
+    ASSERT_EQ(::truncate(lib.path("pref/holes.prf").c_str(), std::int64_t{2} << 30), 0);
+    const auto read = [this] {
+        return load("%:endless.prf\nA:after\n") == call_result::ok && macro_action_buffer == "after" &&
+               load("%:holes.prf\nA:later\n") == call_result::ok && macro_action_buffer == "later" &&
+               load_pref_file("endless.prf") == call_result::bad_argument && messages().empty();
+    };
+    EXPECT_THAT(holds_in_time(read), Optional(true));
+
+    // Each costs the read as much as the longest file, so that many of them fill it.
+    std::string copies;
+    for (int copy = 0; copy < most_pref_files_in_one_read; ++copy) copies += "%:endless.prf\n";
+    EXPECT_THAT(holds_in_time([&] { return load(copies) == call_result::not_done; }), Optional(true));
 }
 
 TEST_F(PrefFile, WhatCannotBeReadAsAFileIsAsIfMissing) {

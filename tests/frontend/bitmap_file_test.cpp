@@ -24,7 +24,7 @@ constexpr int colour_count_field = 46;
 bytes picture_file(const std::string& description, const std::string& format) {
     const temporary_file file;
     make_picture(description, format, file.path());
-    return read_whole_file(file.path()).value();
+    return read_whole_file(file.path(), largest_bitmap_file).value();
 }
 
 bytes with_field(bytes file, int offset, std::uint32_t value) {
@@ -76,7 +76,7 @@ TEST(BitmapFile, ReadsWhatAnotherProgramWrites) {
             SCOPED_TRACE(format + " " + storage);
             const temporary_file file;
             make_picture(rose(storage), format, file.path());
-            ASSERT_EQ(read_whole_file(file.path())->at(format == "BMP2" ? 24 : depth_field), depth);
+            ASSERT_EQ(read_whole_file(file.path(), largest_bitmap_file)->at(format == "BMP2" ? 24 : depth_field), depth);
 
             bitmap_record bitmap;
             ASSERT_TRUE(bitmap_load(file.path(), bitmap));

@@ -43,7 +43,7 @@ std::string colour_letters_of_row(int y) {
 }  // namespace
 
 bool show_colour_text_screen(std::string_view directory, std::string_view file_name) {
-    const text_stream file = stream_open(path_join(directory, file_name));
+    const text_stream file = stream_open(path_join(directory, file_name), largest_text_file);
     if (!file) return false;
 
     screen_busy = true;
