@@ -299,11 +299,14 @@ call_result read_pref_file(std::string_view name) {
         } else if (pref_skipping || is_remark(text)) {
             continue;
         } else if (text.starts_with('%')) {
+            // A refused include is reported, and the file goes on as after a missing one.
             const call_result included = include_file(argument_of(text));
             if (this_read == read_state::stopped) return call_result::not_done;
             if (this_read == read_state::full || included == call_result::refused) {
                 report_bad_line(name, line_number, text);
-                if (this_read == read_state::full) this_read = read_state::stopped;
+            }
+            if (this_read == read_state::full) {
+                this_read = read_state::stopped;
                 return call_result::not_done;
             }
         } else if (line->was_cut || !succeeded(apply_pref_line(text))) {

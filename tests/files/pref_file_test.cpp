@@ -129,27 +129,34 @@ TEST_F(PrefFile, ConditionsReplaceEachOtherAndStayInTheirFile) {
 
 TEST_F(PrefFile, IncludesNeitherLoopNorLeaveTheDirectory) {
     lib.write("user/outside.prf", "A:outside\n");
-    EXPECT_EQ(load("A:inside\n%:../user/outside.prf\n%:test.prf\n"), call_result::not_done);
+    EXPECT_EQ(load("A:inside\n%:../user/outside.prf\n%:test.prf\n"), call_result::ok);
     EXPECT_EQ(apply_pref_line("%:" + lib.path("user/outside.prf")), call_result::bad_argument);
     EXPECT_EQ(macro_action_buffer, "inside");
 }
 
-TEST_F(PrefFile, IncludeThatWouldComeBackOrGoTooDeepIsReported) {
-    // Each stops the file that has it, as a bad line does, and the file around that goes on.
+TEST_F(PrefFile, IncludeThatWouldComeBackOrGoTooDeepIsReportedAndTheFileGoesOn) {
     lib.write("pref/inner.prf", "%:test.prf\nA:inner\n");
+    EXPECT_EQ(load("%:inner.prf\n"), call_result::ok);
+    EXPECT_EQ(macro_action_buffer, "inner");
     EXPECT_EQ(load("%:inner.prf\n%:./inner.prf\nA:outer\n"), call_result::ok);
     EXPECT_EQ(macro_action_buffer, "outer");
-    EXPECT_EQ(load("A:before\n%:test.prf\nA:after\n"), call_result::not_done);
-    EXPECT_EQ(macro_action_buffer, "before");
+    EXPECT_EQ(load("A:before\n%:test.prf\nA:after\n"), call_result::ok);
+    EXPECT_EQ(macro_action_buffer, "after");
+
+    // Each file of the chain binds a key after its include: the deepest one too.
     for (int depth = 1; depth <= 12; ++depth) {
-        const std::string name = "deep" + std::to_string(depth);
-        lib.write("pref/" + name + ".prf", "%:deep" + std::to_string(depth + 1) + ".prf\nA:" + name + "\n");
+        const std::string next = "deep" + std::to_string(depth + 1) + ".prf";
+        lib.write("pref/deep" + std::to_string(depth) + ".prf",
+                  "%:" + next + "\nC:0:" + std::string(1, static_cast<char>('a' + depth)) + "\n");
     }
-    EXPECT_EQ(load("%:deep1.prf\n"), call_result::ok);
-    EXPECT_EQ(macro_action_buffer, "deep1");
+    EXPECT_EQ(load("A:x\n%:deep1.prf\n"), call_result::ok);
+    for (int depth = 1; depth <= 8; ++depth)
+        EXPECT_TRUE(keymap_action(keyset::standard, 'a' + depth)) << depth;
+    EXPECT_FALSE(keymap_action(keyset::standard, 'a' + 9));
 
     // Nine files are being read when the ninth asks for a tenth.
     EXPECT_THAT(messages(), ElementsAre("Error 1 in line 0 of file 'inner.prf'.", "Parsing '%:test.prf'",
+                                        "Error 1 in line 0 of file 'inner.prf'.", "Parsing '%:test.prf'",
                                         "Error 1 in line 0 of file './inner.prf'.", "Parsing '%:test.prf'",
                                         "Error 1 in line 1 of file 'test.prf'.", "Parsing '%:test.prf'",
                                         "Error 1 in line 0 of file 'deep8.prf'.", "Parsing '%:deep9.prf'"));
