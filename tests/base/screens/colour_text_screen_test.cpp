@@ -6,6 +6,7 @@
 #include "base/terminal/saved_screen.h"
 #include "base/terminal/text_output.h"
 #include "headless/temporary_lib.h"
+#include "support/odd_files.h"
 #include "support/terminal_fixture.h"
 
 namespace duskmoor {
@@ -51,6 +52,16 @@ TEST_F(ColourTextScreen, MissingDumpNeitherWaitsNorTouchesTheScreen) {
     show_dump_file_command();
     EXPECT_EQ(screen_row(5), "the map");
     EXPECT_FALSE(screen_busy);
+
+    // Nor is one that is longer than any screen read, as the news at the start would be.
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, lib.path("pref/dump.txt"));
+        const auto show = [this] {
+            show_dump_file_command();
+            return screen_row(5) == "the map" && !screen_busy;
+        };
+        EXPECT_THAT(holds_in_time(show), testing::Optional(true)) << name_of(kind);
+    }
 }
 
 TEST_F(ColourTextScreen, FullDiskIsNotReportedAsSuccess) {
