@@ -36,6 +36,12 @@ file_handle only_if_ordinary(file_handle file) {
     return {};
 }
 
+/// Nothing, as for a file that cannot be read, and the reason why.
+std::optional<std::vector<std::uint8_t>> refused_as_too_long() {
+    errno = EFBIG;
+    return std::nullopt;
+}
+
 int open_flags(file_access access) {
     if (access == file_access::read) return O_RDONLY;
     return access == file_access::write ? O_WRONLY : O_RDWR;
@@ -142,13 +148,28 @@ call_result handle_op_stub(const file_handle& file) {
     return file ? call_result::ok : call_result::bad_argument;
 }
 
-std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path) {
+std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path, std::size_t most) {
     const file_handle file = handle_open(path);
     struct stat status {};
     if (!file || ::fstat(file.descriptor(), &status) != 0) return std::nullopt;
+    if (static_cast<std::uintmax_t>(status.st_size) > most) return refused_as_too_long();
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-    if (!succeeded(handle_read(file, bytes))) return std::nullopt;
+    // What the file says of its size is only a first guess: a file of the system's may say that it is
+    // empty and never end, and another may grow while it is read.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size) + transfer_chunk);
+    std::size_t filled = 0;
+    while (true) {
+        // Whole chunks, as some files of the system's take no other reads.
+        bytes.resize(filled + transfer_chunk);
+        const auto moved = ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved < 0) return std::nullopt;
+        if (moved == 0) break;
+        filled += static_cast<std::size_t>(moved);
+        if (filled > most) return refused_as_too_long();
+    }
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/call_result.h"
+#include "base/file_bounds.h"
 
 namespace duskmoor {
 
@@ -90,7 +91,8 @@ call_result handle_set_permissions(const file_handle& file, int permissions);
 /// Checks a handle and does nothing with it.
 call_result handle_op_stub(const file_handle& file);
 
-/// All the bytes of an ordinary file, or nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path);
+/// All the bytes of an ordinary file, or nothing when it cannot be read or holds more than `most`
+/// (`base/file_bounds.h`), when errno is EFBIG.
+std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path, std::size_t most);
 
 }  // namespace duskmoor

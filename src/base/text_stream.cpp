@@ -8,21 +8,18 @@ namespace {
 
 constexpr std::size_t tab_width = 8;
 
-const char* mode_letters(stream_mode mode) {
-    if (mode == stream_mode::read) return "r";
-    return mode == stream_mode::write ? "w" : "a";
-}
-
-file_handle open_for(std::string_view path, stream_mode mode) {
-    if (mode == stream_mode::read) return handle_open(path);
-    return handle_open_to_write(path, mode == stream_mode::append);
-}
-
 }  // namespace
 
+text_stream stream_open(std::string_view path, std::size_t most) {
+    // The whole file is read first, so that one that turns out too long is refused before any of it is used.
+    const auto bytes = read_whole_file(path, most);
+    if (!bytes) return nullptr;
+    return stream_from_text(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
 text_stream stream_open(std::string_view path, stream_mode mode) {
-    file_handle file = open_for(path, mode);
-    text_stream stream(file ? ::fdopen(file.descriptor(), mode_letters(mode)) : nullptr);
+    file_handle file = handle_open_to_write(path, mode == stream_mode::append);
+    text_stream stream(file ? ::fdopen(file.descriptor(), mode == stream_mode::write ? "w" : "a") : nullptr);
     if (stream) file.release();
     return stream;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/call_result.h"
+#include "base/file_bounds.h"
 #include "base/text/format.h"
 
 namespace duskmoor {
@@ -21,7 +22,7 @@ struct stream_closer {
 /// An open text file, closed at the end of its scope; false when it could not be opened.
 using text_stream = std::unique_ptr<std::FILE, stream_closer>;
 
-enum class stream_mode { read, write, append };
+enum class stream_mode { write, append };
 
 /// The most characters of one line that a reader gets.
 inline constexpr std::size_t longest_line = 1023;
@@ -32,7 +33,12 @@ struct text_line {
     bool was_cut = false;  ///< The line was longer, and its rest was skipped.
 };
 
-[[nodiscard]] text_stream stream_open(std::string_view path, stream_mode mode = stream_mode::read);
+/// Opens a text file to read, which is refused, as one that cannot be read, when it holds more than `most`
+/// bytes (`base/file_bounds.h`).
+[[nodiscard]] text_stream stream_open(std::string_view path, std::size_t most);
+
+/// Opens a text file to write to, made when there is none.
+[[nodiscard]] text_stream stream_open(std::string_view path, stream_mode mode);
 
 /// A stream that reads a copy of `text`.
 [[nodiscard]] text_stream stream_from_text(std::string_view text);

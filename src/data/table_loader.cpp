@@ -41,7 +41,7 @@ struct table_source {
 
 template <typename Table>
 std::vector<std::uint8_t> image_from_definitions(const table_source<Table>& source) {
-    const text_stream text = stream_open(path_join(edit_dir, source.edit_name));
+    const text_stream text = stream_open(path_join(edit_dir, source.edit_name), largest_definition_file);
     if (!text) quit_formatted("Cannot open '%s' file.", source.edit_name);
 
     const auto parsed = std::make_unique<Table>();
@@ -94,7 +94,7 @@ bool load_existing_cache(const table_source<Table>& source, std::string_view pat
     if (!cache) return false;
 
     if (cache_is_current(cache, source.edit_name)) {
-        const auto image = read_whole_file(path);
+        const auto image = read_whole_file(path, largest_definition_cache);
         if (image && source.read_cache(*image, table)) return true;
     }
     message_show_formatted("Ignoring obsolete/defective '%s' file.", source.cache_name);
@@ -109,7 +109,7 @@ void load_table(Table& table, const table_source<Table>& source) {
 
     // Even a table just parsed is taken from its cache, so that every start sees the same records.
     const bool written = replace_cache(path, image_from_definitions(source));
-    const auto image = written ? read_whole_file(path) : std::nullopt;
+    const auto image = written ? read_whole_file(path, largest_definition_cache) : std::nullopt;
     if (!image) quit_formatted("%s '%s' file.", source.cannot_load, source.cache_name);
     if (!source.read_cache(*image, table)) quit_formatted("Cannot parse '%s' file.", source.cache_name);
 }

@@ -46,7 +46,7 @@ bool player_confirms_the_end() {
 /// Blanks the screen and draws a text of the file directory, if it is there.
 void show_picture(std::string_view file_name) {
     term_blank_screen();
-    const text_stream file = stream_open(path_join(file_dir, file_name));
+    const text_stream file = stream_open(path_join(file_dir, file_name), largest_text_file);
     for (int row = 0; row < screen_rows; ++row) {
         if (const std::optional<text_line> line = stream_get_line(file)) put_text_at(line->text, row, 0);
     }

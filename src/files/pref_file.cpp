@@ -1,11 +1,13 @@
 #include "files/pref_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
+#include "base/file_handle.h"
 #include "base/input/key_notation.h"
 #include "base/input/keymaps.h"
 #include "base/input/macros.h"
@@ -44,6 +46,12 @@ read_state this_read = read_state::going;
 /// Every file that the read has tried to open, found or not: a file of includes of missing files
 /// costs as much as one of files that are there.
 int files_tried_in_read = 0;
+
+/// The bytes that the read has taken from its files, and the lines of them that it has gone through:
+/// a few files that include a long one many times, or that include a file that never ends, would
+/// keep the game at them for minutes.
+std::size_t bytes_taken_in_read = 0;
+int lines_taken_in_read = 0;
 
 /// Keeps a file on that list for as long as it is read.
 class reading_file {
@@ -197,6 +205,8 @@ bool count_file_tried() {
     if (files_being_read.empty()) {
         this_read = read_state::going;
         files_tried_in_read = 0;
+        bytes_taken_in_read = 0;
+        lines_taken_in_read = 0;
     }
     if (files_tried_in_read >= most_pref_files_in_one_read) this_read = read_state::full;
     ++files_tried_in_read;
@@ -253,26 +263,50 @@ call_result load_pref_file(std::string_view name) {
 
 namespace {
 
+/// The text of a file, as much as the read may still take; a file that goes past what is left fills the
+/// read, and one that is longer than any preference file is refused as one that cannot be read.
+text_stream take_pref_text(const std::string& path) {
+    const std::size_t left = most_pref_bytes_in_one_read - bytes_taken_in_read;
+    const std::size_t most = std::min(largest_pref_file, left);
+    const auto bytes = read_whole_file(path, most);
+    if (!bytes) {
+        if (errno != EFBIG) return nullptr;
+        bytes_taken_in_read += most;
+        if (most < largest_pref_file) this_read = read_state::full;
+        return nullptr;
+    }
+    bytes_taken_in_read += bytes->size();
+    return stream_from_text(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
 call_result read_pref_file(std::string_view name) {
     const std::string path = path_join(pref_dir, name);
-    const text_stream file = stream_open(path);
-    if (!file) return call_result::bad_argument;
+    const text_stream file = take_pref_text(path);
+    if (!file) return this_read == read_state::full ? call_result::not_done : call_result::bad_argument;
     const reading_file reading(normal_path(path));
 
     bool pref_skipping = false;
     for (int line_number = 0; const auto line = stream_get_line(file); ++line_number) {
         const std::string_view text = line->text;
+        if (++lines_taken_in_read > most_pref_lines_in_one_read) {
+            report_bad_line(name, line_number, text);
+            this_read = read_state::stopped;
+            return call_result::not_done;
+        }
         if (text.starts_with("?:")) {
             std::string_view condition = argument_of(text);
             pref_skipping = !evaluate_pref_condition(condition).is_true();
         } else if (pref_skipping || is_remark(text)) {
             continue;
         } else if (text.starts_with('%')) {
+            // A refused include is reported, and the file goes on as after a missing one.
             const call_result included = include_file(argument_of(text));
             if (this_read == read_state::stopped) return call_result::not_done;
             if (this_read == read_state::full || included == call_result::refused) {
                 report_bad_line(name, line_number, text);
-                if (this_read == read_state::full) this_read = read_state::stopped;
+            }
+            if (this_read == read_state::full) {
+                this_read = read_state::stopped;
                 return call_result::not_done;
             }
         } else if (line->was_cut || !succeeded(apply_pref_line(text))) {

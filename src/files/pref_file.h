@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/call_result.h"
+#include "base/file_bounds.h"
 #include "world/upward_calls.h"  // load_pref_file
 
 namespace duskmoor {
@@ -15,6 +16,12 @@ namespace duskmoor {
 /// The most files that one read tries to open, found or not, with all that it includes; the include
 /// past them stops it.
 inline constexpr int most_pref_files_in_one_read = 256;
+
+/// The most bytes that one read takes from its files, and the most lines of them that it goes through.
+/// The line past either is reported, and stops the read; with the files' count they keep one read, and
+/// so the start-up and each '"' command, well within a second.
+inline constexpr std::size_t most_pref_bytes_in_one_read = 4 * mebibyte;
+inline constexpr int most_pref_lines_in_one_read = 50000;
 
 /// Applies one directive. A bad one gives `not_done` and changes nothing; an include gives the
 /// result of loading its file.

@@ -91,7 +91,7 @@ std::string bone_file_path(int depth) { return path_join(bone_dir, format_text("
 
 bool raise_ghost_from_bone_file() {
     if (!ghost_may_rise()) return false;
-    const text_stream file = stream_open(bone_file_path(current_depth));
+    const text_stream file = stream_open(bone_file_path(current_depth), largest_bones_file);
     if (!file) return false;
 
     const auto dead = read_bones(file);

@@ -47,7 +47,7 @@ TEST(Files, OverLongPathTouchesNoFile) {
     // Cut to the limit, this would name the file itself.
     const std::string path = std::string(longest_path - file.path().size(), '/') + file.path() + ".new";
     EXPECT_FALSE(handle_open(path));
-    EXPECT_FALSE(stream_open(path));
+    EXPECT_FALSE(stream_open(path, largest_text_file));
     EXPECT_EQ(path_remove(path), call_result::bad_argument);
     EXPECT_TRUE(handle_open(file.path()));
 }
@@ -61,21 +61,51 @@ TEST(Files, BinaryFileReadsBackWhatWasWritten) {
     std::iota(bytes.begin(), bytes.end(), 0);
     const file_handle handle = handle_open(file.path(), file_access::read_write);
     EXPECT_EQ(handle_write(handle, bytes), call_result::ok);
-    EXPECT_THAT(read_whole_file(file.path()), Optional(bytes));
+    EXPECT_THAT(read_whole_file(file.path(), largest_text_file), Optional(bytes));
     EXPECT_EQ(handle_seek(handle, 1), call_result::ok);
     EXPECT_EQ(handle_read(handle, bytes), call_result::not_done);
     EXPECT_EQ(handle_read(file_handle(), bytes), call_result::bad_argument);
+}
+
+TEST(Files, FileThatGoesPastItsBoundIsRefusedAtOnce) {
+    constexpr std::size_t most = 1000;
+    const std::pair<std::string_view, bool (*)(const std::string&)> readers[] = {
+        {"whole", [](const std::string& at) { return read_whole_file(at, most).has_value(); }},
+        {"text", [](const std::string& at) { return static_cast<bool>(stream_open(at, most)); }},
+    };
+    const temporary_file file;
+    const std::string link = file.path() + ".link";
+    for (const auto& [reader, reads] : readers) {
+        ASSERT_EQ(::truncate(file.path().c_str(), most), 0);
+        EXPECT_TRUE(reads(file.path())) << reader;
+        ASSERT_EQ(::truncate(file.path().c_str(), most + 1), 0);
+        EXPECT_FALSE(reads(file.path())) << reader;
+
+        // Gigabytes of holes, and a file of the system's that says it is empty and never ends.
+        ASSERT_EQ(::truncate(file.path().c_str(), std::int64_t{5} << 30), 0);
+        EXPECT_THAT(holds_in_time([&] { return !reads(file.path()); }), Optional(true)) << reader;
+        ASSERT_EQ(::symlink("/proc/self/pagemap", link.c_str()), 0);
+        EXPECT_THAT(holds_in_time([&] { return !reads(link); }), Optional(true)) << reader;
+        ::unlink(link.c_str());
+    }
+    EXPECT_FALSE(read_whole_file(file.path(), most));
+    EXPECT_EQ(errno, EFBIG);
+
+    // What such a file holds is read, past the size that it claims.
+    const auto status = read_whole_file("/proc/self/status", most * 100);
+    ASSERT_TRUE(status);
+    EXPECT_THAT(std::string(status->begin(), status->end()), testing::StartsWith("Name:"));
 }
 
 TEST(Files, WhatCannotBeReadAsAFileIsRefusedWithoutAWait) {
     const temporary_file file;
     const std::string path = file.path() + ".odd";
     const std::pair<std::string_view, bool (*)(const std::string&)> openers[] = {
-        {"text", [](const std::string& at) { return static_cast<bool>(stream_open(at)); }},
+        {"text", [](const std::string& at) { return static_cast<bool>(stream_open(at, largest_text_file)); }},
         {"binary", [](const std::string& at) { return static_cast<bool>(handle_open(at)); }},
         {"to change",
          [](const std::string& at) { return static_cast<bool>(handle_open(at, file_access::read_write)); }},
-        {"whole", [](const std::string& at) { return read_whole_file(at).has_value(); }},
+        {"whole", [](const std::string& at) { return read_whole_file(at, largest_text_file).has_value(); }},
     };
     for (const odd_file kind : odd_files) {
         const odd_file_at odd(kind, path);
@@ -114,7 +144,8 @@ TEST(Files, LockKeepsOffEveryOtherOpenOfTheFileUntilItGoes) {
     std::thread next([&] {
         const file_lock lock(file.path(), {.wait = lock_wait::a_while});
         EXPECT_TRUE(lock);
-        EXPECT_THAT(read_whole_file(file.path()), Optional(std::vector<std::uint8_t>{'n'}));
+        EXPECT_THAT(read_whole_file(file.path(), largest_text_file),
+                    Optional(std::vector<std::uint8_t>{'n'}));
         EXPECT_FALSE(file_lock(file.path(), {}));
     });
     const temporary_file replacement;

@@ -197,7 +197,8 @@ double expected_group_size(const monster_race& race, int depth) {
 class ShippedMonsters : public testing::Test {
 protected:
     void SetUp() override {
-        const text_stream file = stream_open(path_join(path_join(staged_lib_path(), "edit"), "r_info.txt"));
+        const text_stream file = stream_open(path_join(path_join(staged_lib_path(), "edit"), "r_info.txt"),
+                                             largest_definition_file);
         ASSERT_TRUE(file);
         const parse_result result = read_race_text(file, *table);
         ASSERT_TRUE(result.ok()) << edit_error_name(result.error) << " in: " << result.line;

@@ -39,7 +39,8 @@ bool among(int n, const numbers& list) { return std::ranges::count(list, n) > 0;
 
 template <typename Table>
 void load(const std::string& file, parse_result (*read)(const text_stream&, Table&), Table& table) {
-    const text_stream text = stream_open(path_join(path_join(staged_lib_path(), "edit"), file));
+    const text_stream text =
+        stream_open(path_join(path_join(staged_lib_path(), "edit"), file), largest_definition_file);
     ASSERT_TRUE(text) << "cannot open " << file;
     const parse_result result = read(text, table);
     ASSERT_TRUE(result.ok()) << file << ", line " << result.line_number + 1 << ": "

@@ -172,6 +172,28 @@ TEST_F(TableLoader, PipeInPlaceOfTheDefinitionsCannotBeOpened) {
     EXPECT_THAT(holds_in_time(load), testing::Optional(true));
 }
 
+TEST_F(TableLoader, DefinitionsLongerThanAnySoundFileCannotBeOpenedAndSuchACacheIsMadeAnew) {
+    for (const overlong_file kind : overlong_files) {
+        const auto load_with_overlong = [this, kind](const char* name, std::string_view refusal) {
+            const overlong_file_at overlong(kind, lib.path(name));
+            const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+            try {
+                load_kind_table();
+            } catch (const std::string& text) {
+                return text == refusal;
+            }
+            return refusal.empty() && object_kind_table[1].name() == "Pike";
+        };
+        const auto text_refused = [&] {
+            return load_with_overlong("edit/k_info.txt", "Cannot open 'k_info.txt' file.");
+        };
+        EXPECT_THAT(holds_in_time(text_refused), testing::Optional(true)) << name_of(kind);
+        lib.write("edit/k_info.txt", "V:0.8.6\nN:1:Pike\n");
+        const auto cache_rebuilt = [&] { return load_with_overlong("data/k_info.raw", ""); };
+        EXPECT_THAT(holds_in_time(cache_rebuilt), testing::Optional(true)) << name_of(kind);
+    }
+}
+
 TEST_F(TableLoader, FolderInPlaceOfTheCacheGivesWayOnlyWhenEmpty) {
     fs::create_directories(lib.path("data/k_info.raw"));
     {

@@ -114,13 +114,13 @@ TEST_F(CharacterLock, GameInPlayHoldsItsCharacterFromNamingOn) {
 
 TEST_F(CharacterLock, SecondGameIsRefusedForThatReasonAndWritesNothing) {
     const std::string savefile = saved_character();
-    const auto saved = read_whole_file(savefile);
+    const auto saved = read_whole_file(savefile, largest_savefile);
     {
         const file_lock other_game(character_lock_path(savefile), {.create = true});
         ASSERT_TRUE(other_game);
         EXPECT_EQ(reason_for_refusal(), refusal) << "the savefile is sound, not broken";
     }
-    EXPECT_EQ(read_whole_file(savefile), saved);
+    EXPECT_EQ(read_whole_file(savefile, largest_savefile), saved);
     EXPECT_FALSE(path_exists(savefile + ".new"));
 
     reopen_savefile();
@@ -263,7 +263,7 @@ TEST_F(CharacterLock, SavefileReachedThroughALinkIsTheFileThatItNames) {
 }
 
 TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {
-    const auto saved = read_whole_file(saved_character());
+    const auto saved = read_whole_file(saved_character(), largest_savefile);
     const auto too_long = [](const std::string& savefile) {
         return "Cannot take " + character_lock_path(savefile) +
                ", the lock that keeps a second game off this character: the name is too long for the file "
@@ -285,7 +285,7 @@ TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {
         ASSERT_TRUE(succeeded(handle_write(handle_open(savefile, file_access::write), *saved)));
         savefile_path = savefile;
         EXPECT_EQ(reason_for_refusal(), too_long(savefile)) << savefile.size();
-        EXPECT_EQ(read_whole_file(savefile), saved);
+        EXPECT_EQ(read_whole_file(savefile, largest_savefile), saved);
         path_remove(savefile);
     }
 }
@@ -343,7 +343,7 @@ TEST_F(CharacterLock, WhateverStandsWhereTheLockBelongsIsNeverFollowedNorChanged
     lib.write("apex/scores.raw", std::string(128, 'x'));
     // Another user must reach the save folder.
     fs::permissions(lib.path(), fs::perms::others_exec, fs::perm_options::add);
-    const auto saved = read_whole_file(savefile);
+    const auto saved = read_whole_file(savefile, largest_savefile);
 
     for (const lock_place_shape& shape : shapes) {
         if (shape.plays_as_nobody && !root) continue;  // Only root can make another's file.
@@ -361,7 +361,7 @@ TEST_F(CharacterLock, WhateverStandsWhereTheLockBelongsIsNeverFollowedNorChanged
             return static_cast<int>(result);
         });
         EXPECT_EQ(claim, static_cast<int>(shape.expected)) << shape.what;
-        EXPECT_EQ(read_whole_file(savefile), saved) << shape.what;
+        EXPECT_EQ(read_whole_file(savefile, largest_savefile), saved) << shape.what;
         EXPECT_EQ(lib.read("apex/scores.raw"), std::string(128, 'x')) << shape.what;
         EXPECT_FALSE(path_exists(missing)) << shape.what;
         fs::remove_all(lock);
@@ -371,13 +371,13 @@ TEST_F(CharacterLock, WhateverStandsWhereTheLockBelongsIsNeverFollowedNorChanged
 
 TEST_F(CharacterLock, LockThatCannotBeTakenRefusesTheCharacterAndSaysWhy) {
     const std::string savefile = saved_character();
-    const auto saved = read_whole_file(savefile);
+    const auto saved = read_whole_file(savefile, largest_savefile);
     const std::string lock = character_lock_path(savefile);
     fs::create_symlink(lib.path("apex/scores.raw"), lock);
     const std::string why = "Cannot take " + lock + ", the lock that keeps a second game off this character.";
 
     EXPECT_EQ(reason_for_refusal(), why);
-    EXPECT_EQ(read_whole_file(savefile), saved);
+    EXPECT_EQ(read_whole_file(savefile, largest_savefile), saved);
 
     // A new character of that name likewise.
     path_remove(savefile);

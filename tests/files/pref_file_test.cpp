@@ -1,5 +1,7 @@
 #include "files/pref_file.h"
 
+#include <unistd.h>
+
 #include <chrono>
 
 #include "base/input/keymaps.h"
@@ -127,27 +129,34 @@ TEST_F(PrefFile, ConditionsReplaceEachOtherAndStayInTheirFile) {
 
 TEST_F(PrefFile, IncludesNeitherLoopNorLeaveTheDirectory) {
     lib.write("user/outside.prf", "A:outside\n");
-    EXPECT_EQ(load("A:inside\n%:../user/outside.prf\n%:test.prf\n"), call_result::not_done);
+    EXPECT_EQ(load("A:inside\n%:../user/outside.prf\n%:test.prf\n"), call_result::ok);
     EXPECT_EQ(apply_pref_line("%:" + lib.path("user/outside.prf")), call_result::bad_argument);
     EXPECT_EQ(macro_action_buffer, "inside");
 }
 
-TEST_F(PrefFile, IncludeThatWouldComeBackOrGoTooDeepIsReported) {
-    // Each stops the file that has it, as a bad line does, and the file around that goes on.
+TEST_F(PrefFile, IncludeThatWouldComeBackOrGoTooDeepIsReportedAndTheFileGoesOn) {
     lib.write("pref/inner.prf", "%:test.prf\nA:inner\n");
+    EXPECT_EQ(load("%:inner.prf\n"), call_result::ok);
+    EXPECT_EQ(macro_action_buffer, "inner");
     EXPECT_EQ(load("%:inner.prf\n%:./inner.prf\nA:outer\n"), call_result::ok);
     EXPECT_EQ(macro_action_buffer, "outer");
-    EXPECT_EQ(load("A:before\n%:test.prf\nA:after\n"), call_result::not_done);
-    EXPECT_EQ(macro_action_buffer, "before");
+    EXPECT_EQ(load("A:before\n%:test.prf\nA:after\n"), call_result::ok);
+    EXPECT_EQ(macro_action_buffer, "after");
+
+    // Each file of the chain binds a key after its include: the deepest one too.
     for (int depth = 1; depth <= 12; ++depth) {
-        const std::string name = "deep" + std::to_string(depth);
-        lib.write("pref/" + name + ".prf", "%:deep" + std::to_string(depth + 1) + ".prf\nA:" + name + "\n");
+        const std::string next = "deep" + std::to_string(depth + 1) + ".prf";
+        lib.write("pref/deep" + std::to_string(depth) + ".prf",
+                  "%:" + next + "\nC:0:" + std::string(1, static_cast<char>('a' + depth)) + "\n");
     }
-    EXPECT_EQ(load("%:deep1.prf\n"), call_result::ok);
-    EXPECT_EQ(macro_action_buffer, "deep1");
+    EXPECT_EQ(load("A:x\n%:deep1.prf\n"), call_result::ok);
+    for (int depth = 1; depth <= 8; ++depth)
+        EXPECT_TRUE(keymap_action(keyset::standard, 'a' + depth)) << depth;
+    EXPECT_FALSE(keymap_action(keyset::standard, 'a' + 9));
 
     // Nine files are being read when the ninth asks for a tenth.
     EXPECT_THAT(messages(), ElementsAre("Error 1 in line 0 of file 'inner.prf'.", "Parsing '%:test.prf'",
+                                        "Error 1 in line 0 of file 'inner.prf'.", "Parsing '%:test.prf'",
                                         "Error 1 in line 0 of file './inner.prf'.", "Parsing '%:test.prf'",
                                         "Error 1 in line 1 of file 'test.prf'.", "Parsing '%:test.prf'",
                                         "Error 1 in line 0 of file 'deep8.prf'.", "Parsing '%:deep9.prf'"));
@@ -169,6 +178,47 @@ TEST_F(PrefFile, EveryIncludeTriedCountsTowardTheFill) {
         "line " + std::to_string(most_pref_files_in_one_read - 2) + " of file 'many.prf'";
     EXPECT_THAT(messages(), ElementsAre("Error 1 in " + where + ".", "Parsing '%:absent.prf'"));
     EXPECT_NE(macro_action_buffer, "after");
+}
+
+TEST_F(PrefFile, ReadStopsOnceItHasTakenItsFillOfBytesOrOfLines) {
+    // A quarter of the bytes, in one remark: the file itself and three copies leave too little for a fourth.
+    lib.write("pref/long.prf", std::string(most_pref_bytes_in_one_read / 4 - 1, '#') + "\n");
+    std::string copies;
+    for (int copy = 0; copy < 8; ++copy) copies += "%:long.prf\n";
+    EXPECT_EQ(load(copies + "A:after\n"), call_result::not_done);
+    EXPECT_NE(macro_action_buffer, "after");
+
+    // Half the lines: the second copy runs out two lines before its end, counting the file's own two.
+    const int half = most_pref_lines_in_one_read / 2;
+    std::string conditions;
+    for (int line = 0; line < half; ++line) conditions += "?:1\n";
+    lib.write("pref/lines.prf", conditions);
+    EXPECT_EQ(load("%:lines.prf\n%:lines.prf\nA:after\n"), call_result::not_done);
+    EXPECT_NE(macro_action_buffer, "after");
+
+    EXPECT_THAT(messages(),
+                ElementsAre("Error 1 in line 3 of file 'test.prf'.", "Parsing '%:long.prf'",
+                            "Error 1 in line " + std::to_string(half - 2) + " of file 'lines.prf'.",
+                            "Parsing '?:1'"));
+    // The next read has a fill of its own.
+    EXPECT_EQ(load("%:lines.prf\nA:after\n"), call_result::ok);
+}
+
+TEST_F(PrefFile, FileLongerThanAnyPreferenceFileIsAsIfMissing) {
+    ASSERT_EQ(::symlink("/proc/self/pagemap", lib.path("pref/endless.prf").c_str()), 0);
+    lib.write("pref/holes.prf", "");
+    ASSERT_EQ(::truncate(lib.path("pref/holes.prf").c_str(), std::int64_t{2} << 30), 0);
+    const auto read = [this] {
+        return load("%:endless.prf\nA:after\n") == call_result::ok && macro_action_buffer == "after" &&
+               load("%:holes.prf\nA:later\n") == call_result::ok && macro_action_buffer == "later" &&
+               load_pref_file("endless.prf") == call_result::bad_argument && messages().empty();
+    };
+    EXPECT_THAT(holds_in_time(read), Optional(true));
+
+    // Each costs the read as much as the longest file, so that many of them fill it.
+    std::string copies;
+    for (int copy = 0; copy < most_pref_files_in_one_read; ++copy) copies += "%:endless.prf\n";
+    EXPECT_THAT(holds_in_time([&] { return load(copies) == call_result::not_done; }), Optional(true));
 }
 
 TEST_F(PrefFile, WhatCannotBeReadAsAFileIsAsIfMissing) {

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -319,6 +320,19 @@ TEST_F(Savefile, WhatCannotBeReadAsAFileCannotBeOpened) {
                        std::vector<std::string>{"Error (Cannot open savefile) reading 0.0.0 savefile."};
         };
         EXPECT_THAT(holds_in_time(open), Optional(true)) << name_of(kind);
+    }
+}
+
+TEST_F(Savefile, FileLargerThanAnyGameIsRefusedUnread) {
+    for (const std::int64_t size : {std::int64_t{largest_savefile} + 1, std::int64_t{5} << 30}) {
+        lib.write("save/Tester", "");
+        ASSERT_EQ(::truncate(savefile_path.c_str(), size), 0);
+        const auto refuse = [] {
+            return !load_character_from_savefile() &&
+                   messages() ==
+                       std::vector<std::string>{"Error (Cannot read savefile) reading 0.0.0 savefile."};
+        };
+        EXPECT_THAT(holds_in_time(refuse), Optional(true)) << size;
     }
 }
 

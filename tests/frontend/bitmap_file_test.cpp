@@ -5,6 +5,7 @@
 #include "base/file_handle.h"
 #include "base/paths.h"
 #include "frontend/front_end_fixture.h"
+#include "support/odd_files.h"
 
 namespace duskmoor {
 namespace {
@@ -24,7 +25,7 @@ constexpr int colour_count_field = 46;
 bytes picture_file(const std::string& description, const std::string& format) {
     const temporary_file file;
     make_picture(description, format, file.path());
-    return read_whole_file(file.path()).value();
+    return read_whole_file(file.path(), largest_bitmap_file).value();
 }
 
 bytes with_field(bytes file, int offset, std::uint32_t value) {
@@ -76,7 +77,9 @@ TEST(BitmapFile, ReadsWhatAnotherProgramWrites) {
             SCOPED_TRACE(format + " " + storage);
             const temporary_file file;
             make_picture(rose(storage), format, file.path());
-            ASSERT_EQ(read_whole_file(file.path())->at(format == "BMP2" ? 24 : depth_field), depth);
+            ASSERT_EQ(
+                read_whole_file(file.path(), largest_bitmap_file)->at(format == "BMP2" ? 24 : depth_field),
+                depth);
 
             bitmap_record bitmap;
             ASSERT_TRUE(bitmap_load(file.path(), bitmap));
@@ -114,6 +117,18 @@ TEST(BitmapFile, ReadsRunsOfHalfBytes) {
     for (const int index : {1, 2, 1, 3, 4, 5}) EXPECT_EQ(picture.at(x++, 20), palette[index]);
     EXPECT_EQ(picture.at(34, 18), rgb_black);
     EXPECT_EQ(picture.at(36, 18), palette[6]);
+}
+
+TEST(BitmapFile, RefusesAFileLongerThanAnyPicture) {
+    const temporary_file file;
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, file.path());
+        const auto refuse = [&] {
+            bitmap_record bitmap;
+            return !bitmap_load(file.path(), bitmap);
+        };
+        EXPECT_THAT(holds_in_time(refuse), testing::Optional(true)) << name_of(kind);
+    }
 }
 
 TEST(BitmapFile, RefusesDamagedFiles) {

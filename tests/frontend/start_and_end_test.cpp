@@ -101,6 +101,16 @@ TEST_F(FrontEnd, StockFontStandsInForABrokenDefault) {
     EXPECT_FALSE(extent_of(0xFFFFFF).empty());
     exit_status_of([] { quit_program(); });
     EXPECT_THAT(ini_text(), HasSubstr("Font=8X13.FON"));
+
+    // So does a font far longer than any.
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, lib.path("xtra/font/8X13.FON"));
+        const auto run = [&] {
+            start();
+            return main_window().cell == memory_desktop::stock_font_cell;
+        };
+        EXPECT_THAT(holds_in_time(run), testing::Optional(true)) << name_of(kind);
+    }
 }
 
 TEST_F(FrontEnd, MissingFilesAreNamedAndNothingIsWrittenBack) {
@@ -179,6 +189,18 @@ TEST_F(FrontEnd, IniFileIsReplacedWholeOrNotAtAll) {
     ini.set("a", "key", "lost");
     EXPECT_EQ(ini.save(), call_result::not_done);
     EXPECT_THAT(ini_text(), Not(HasSubstr("lost")));
+
+    // Settings far longer than any are neither read nor replaced.
+    std::filesystem::remove_all(lib.path("game/duskmoor.INI.new"));
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, lib.path("game/duskmoor.INI"));
+        const auto read = [&] {
+            ini_file huge(lib.path("game/duskmoor.INI"));
+            huge.set("a", "key", "lost");
+            return huge.text("a", "KEY", "none") == "lost" && huge.save() == call_result::not_done;
+        };
+        EXPECT_THAT(holds_in_time(read), testing::Optional(true)) << name_of(kind);
+    }
 }
 
 }  // namespace

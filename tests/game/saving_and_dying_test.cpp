@@ -59,7 +59,7 @@ TEST_F(Game, SavedGameComesBackInAnotherProcess) {
     };
     ASSERT_EXIT(play_and_save(), testing::ExitedWithCode(0), "");
 
-    const byte_string saved = read_whole_file(lib.path("save/game")).value();
+    const byte_string saved = read_whole_file(lib.path("save/game"), largest_savefile).value();
     ASSERT_TRUE(load_character_from_bytes(saved));
     unfold_options();
     death_cause_text = "(saved)";

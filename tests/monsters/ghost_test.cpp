@@ -5,6 +5,7 @@
 #include "monsters/ghost_forms.h"
 #include "player/monster_damage.h"
 #include "support/dungeon_fixture.h"
+#include "support/odd_files.h"
 
 namespace duskmoor {
 namespace {
@@ -76,6 +77,20 @@ TEST_F(Ghost, DamagedBonesRaiseNothingOrSomethingSound) {
         EXPECT_THAT(ghost.name(), testing::StartsWith(name));
         EXPECT_GT(monster_at(monster_list[last_created_monster].at())->max_hp, 0);
         remove_monster(monster_list[last_created_monster]);
+    }
+}
+
+TEST_F(Ghost, BonesLongerThanAnyBoneFileAreLeftUnread) {
+    current_depth = 40;
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, bone_file_path(current_depth));
+        const auto raise_none = [] {
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                if (raise_ghost_from_bone_file()) return false;
+            }
+            return messages().empty();
+        };
+        EXPECT_THAT(holds_in_time(raise_none), testing::Optional(true)) << name_of(kind);
     }
 }
 

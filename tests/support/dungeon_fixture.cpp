@@ -79,7 +79,9 @@ void ready_kind(object_kind& kind) {
 }
 
 void define_scenery() {
-    if (!read_feature_text(stream_open(staged_lib_path() + "/edit/f_info.txt"), feature_table).ok()) {
+    if (!read_feature_text(stream_open(staged_lib_path() + "/edit/f_info.txt", largest_definition_file),
+                           feature_table)
+             .ok()) {
         throw std::runtime_error("cannot read the terrain");
     }
     for (feature& record : feature_table) show_default_look(record);

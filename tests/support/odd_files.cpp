@@ -62,6 +62,29 @@ odd_file_at::~odd_file_at() {
     if (terminal_ >= 0) ::close(terminal_);
 }
 
+std::string_view name_of(overlong_file kind) {
+    return kind == overlong_file::endless ? "a link to an endless file" : "a file of holes";
+}
+
+overlong_file_at::overlong_file_at(overlong_file kind, std::string path) : path_(std::move(path)) {
+    constexpr std::int64_t five_gibibytes = std::int64_t{5} << 30;
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+    if (kind == overlong_file::endless) {
+        fs::create_symlink("/proc/self/pagemap", path_);
+        return;
+    }
+    const int file = ::open(path_.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    const bool made = file >= 0 && ::ftruncate(file, five_gibibytes) == 0;
+    if (file >= 0) ::close(file);
+    if (!made) throw std::runtime_error("no file of holes at " + path_);
+}
+
+overlong_file_at::~overlong_file_at() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
 std::optional<bool> holds_in_time(const std::function<bool()>& work, std::chrono::milliseconds deadline) {
     // Codes that nothing the work calls would end the process with.
     constexpr int held = 101;

@@ -36,6 +36,28 @@ private:
     int terminal_ = -1;      ///< The other end of the terminal, which keeps it there.
 };
 
+/// Files that can be read, but hold more than a sound file of any kind: refused as soon as they are opened.
+enum class overlong_file {
+    endless,  ///< A link to a file of the system's that says it is empty and never ends.
+    holes,    ///< Gigabytes of nothing, which take no room on the disk.
+};
+
+inline constexpr overlong_file overlong_files[] = {overlong_file::endless, overlong_file::holes};
+
+std::string_view name_of(overlong_file kind);
+
+/// Puts one at a path in place of whatever is there, and removes it at the end of its scope.
+class overlong_file_at {
+public:
+    overlong_file_at(overlong_file kind, std::string path);
+    ~overlong_file_at();
+    overlong_file_at(const overlong_file_at&) = delete;
+    overlong_file_at& operator=(const overlong_file_at&) = delete;
+
+private:
+    std::string path_;
+};
+
 /// Long enough for any read that does not wait, under the sanitizers on a busy machine.
 inline constexpr std::chrono::seconds read_deadline{10};
 

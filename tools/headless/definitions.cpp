@@ -22,7 +22,7 @@ text_stream as_definition_file(std::string_view lines) {
 
 text_stream shipped_file(std::string_view name) {
     const std::string path = format_text("%s/edit/%s", staged_lib_path(), name);
-    text_stream file = stream_open(path);
+    text_stream file = stream_open(path, largest_definition_file);
     if (!file) throw std::runtime_error("cannot open " + path);
     return file;
 }

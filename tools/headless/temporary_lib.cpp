@@ -41,7 +41,7 @@ temporary_lib::~temporary_lib() {
 }
 
 std::string temporary_lib::read(std::string_view name) const {
-    const auto bytes = read_whole_file(path(name));
+    const auto bytes = read_whole_file(path(name), largest_savefile);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 

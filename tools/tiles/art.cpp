@@ -87,7 +87,7 @@ std::optional<std::string> art_collection::look_for(std::string_view subject, st
 }
 
 void read_art_file(std::string_view path, art_collection& art) {
-    const text_stream file = stream_open(path);
+    const text_stream file = stream_open(path, largest_text_file);
     if (!file) quit_formatted("Cannot open %s", path);
 
     picture* open_picture = nullptr;

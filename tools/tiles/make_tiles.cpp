@@ -24,7 +24,7 @@ constexpr sheet_files sheets[] = {
 template <typename Table>
 void read_definitions(const std::string& path, parse_result (*read)(const text_stream&, Table&),
                       Table& table) {
-    const text_stream file = stream_open(path);
+    const text_stream file = stream_open(path, largest_definition_file);
     if (!file) quit_formatted("Cannot open %s", path);
     const parse_result result = read(file, table);
     if (!result.ok())

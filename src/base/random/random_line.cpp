@@ -14,7 +14,7 @@ std::optional<std::string> pick_random_text_line(std::string_view file_name) {
 
     if (options.debug_mode && options.debug_xtra) message_show(file_name);
 
-    const text_stream file = stream_open(path_join(file_dir, file_name));
+    const text_stream file = stream_open(path_join(file_dir, file_name), largest_text_file);
     std::optional<text_line> line = stream_get_line(file);
     if (!line) return std::nullopt;
 

@@ -49,7 +49,7 @@ void cover_screen() {
 }  // namespace
 
 bool show_colour_text_screen(std::string_view directory, std::string_view file_name) {
-    const text_stream file = stream_open(path_join(directory, file_name));
+    const text_stream file = stream_open(path_join(directory, file_name), largest_text_file);
     if (!file) return false;
 
     cover_screen();

@@ -45,7 +45,7 @@ void add_link(text_document& document, std::string_view marker) {
 }
 
 std::optional<text_document> read_document(std::string_view path, std::string_view caption) {
-    const text_stream file = stream_open(path);
+    const text_stream file = stream_open(path, largest_text_file);
     if (!file) return std::nullopt;
 
     text_document document{.caption = std::string(caption)};

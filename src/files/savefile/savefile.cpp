@@ -79,7 +79,8 @@ bool load_character_from_savefile() {
     if (const character_claim claim = claim_character(savefile_path); !may_play(claim)) {
         quit_program(claim_refusal(claim, savefile_path));
     }
-    return load_character_from_bytes(read_whole_file(savefile_path).value_or(byte_string{}));
+    return load_character_from_bytes(
+        read_whole_file(savefile_path, largest_savefile).value_or(byte_string{}));
 }
 
 bool load_character_from_bytes(byte_view file) {

@@ -52,7 +52,7 @@ std::optional<bitmap_font> read_face(FT_Face face) {
 }  // namespace
 
 std::optional<bitmap_font> read_bitmap_font(std::string_view path) {
-    const auto bytes = read_whole_file(path);
+    const auto bytes = read_whole_file(path, largest_font_file);
     FT_Library library = nullptr;
     if (!bytes || bytes->empty() || FT_Init_FreeType(&library) != 0) return std::nullopt;
     // The library takes its faces with it.

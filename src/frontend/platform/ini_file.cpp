@@ -60,7 +60,7 @@ bool write_new_file(const std::string& path, const std::vector<std::string>& lin
 }  // namespace
 
 ini_file::ini_file(std::string path) : path_(std::move(path)) {
-    if (const auto bytes = read_whole_file(path_)) {
+    if (const auto bytes = read_whole_file(path_, largest_ini_file)) {
         lines_ = split_lines(std::string(bytes->begin(), bytes->end()));
     } else {
         std::error_code ignored;

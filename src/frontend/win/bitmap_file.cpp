@@ -201,6 +201,9 @@ bool decode_runs(byte_span bits, int depth, pixel_cursor cursor) {
 constexpr std::size_t longest_head =
     file_header_size + info_header_size + most_colours * info_colour_entry_size;
 
+static_assert(largest_bitmap_file == longest_head + std::size_t{largest_surface_side} * largest_surface_side *
+                                                        (true_colour_depth / 8));
+
 /// Decodes a file that is whole and unpacked a row at a time, so that its bytes are never all held at
 /// once; a tile sheet is megabytes. Anything else is left to the reader of whole files.
 std::optional<bitmap_record> decode_by_rows(const file_handle& file, std::size_t file_size) {
@@ -263,10 +266,10 @@ bool bitmap_load(std::string_view path, bitmap_record& record) {
         const std::filesystem::path place(path);
         const bool ordinary = file && std::filesystem::is_regular_file(place, failure);
         const std::uintmax_t size = ordinary ? std::filesystem::file_size(place, failure) : 0;
-        if (ordinary && !failure) bitmap = decode_by_rows(file, size);
+        if (ordinary && !failure && size <= largest_bitmap_file) bitmap = decode_by_rows(file, size);
     }
     if (!bitmap) {
-        const auto file = read_whole_file(path);
+        const auto file = read_whole_file(path, largest_bitmap_file);
         if (file) bitmap = bitmap_decode(*file);
     }
     if (bitmap) record = std::move(*bitmap);

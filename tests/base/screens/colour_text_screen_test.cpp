@@ -6,6 +6,7 @@
 #include "base/terminal/saved_screen.h"
 #include "base/terminal/text_output.h"
 #include "headless/temporary_lib.h"
+#include "support/odd_files.h"
 #include "support/terminal_fixture.h"
 
 namespace duskmoor {
@@ -64,6 +65,20 @@ TEST_F(ColourTextScreen, DumpViewerTakesItsKeyWhetherOrNotThereIsADump) {
         EXPECT_THAT(shown_while_waiting, has_dump ? ElementsAre("the dump", "") : ElementsAre("", "the map"));
         EXPECT_THAT((std::array{screen_row(0), screen_row(5)}), ElementsAre("", "the map"));
         EXPECT_FALSE(screen_busy);
+    }
+}
+
+TEST_F(ColourTextScreen, DumpLongerThanAnyScreenIsTakenForNone) {
+    // Read whole, it would keep the game for minutes; refused, it is as if there were no dump.
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, lib.path("pref/dump.txt"));
+        put_text_at("the map", 5, 0);
+        const auto show = [this] {
+            type("i");
+            show_dump_file_command();
+            return terminal.keys_left().empty() && screen_row(5) == "the map" && !screen_busy;
+        };
+        EXPECT_THAT(holds_in_time(show), testing::Optional(true)) << name_of(kind);
     }
 }
 

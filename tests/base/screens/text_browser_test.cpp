@@ -102,5 +102,16 @@ TEST_F(TextBrowser, CopyOntoAPipeAsksAndFailsWithoutAWait) {
     EXPECT_THAT(holds_in_time(copy), testing::Optional(true));
 }
 
+TEST_F(TextBrowser, HelpFileLongerThanAnyTextIsNotFound) {
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, lib.path("help/huge.txt"));
+        const auto browse = [this] {
+            return browse_text_file("huge.txt") &&
+                   messages() == std::vector<std::string>{"Cannot open 'huge.txt'."};
+        };
+        EXPECT_THAT(holds_in_time(browse), testing::Optional(true)) << name_of(kind);
+    }
+}
+
 }  // namespace
 }  // namespace duskmoor

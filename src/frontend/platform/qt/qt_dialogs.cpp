@@ -73,11 +73,14 @@ std::optional<std::string> run_file_dialog(const file_question& question) {
 
 // Few desktops have a program for the extension of our help file, and none says so reliably.
 void show_document(const std::string& path, desktop_window* owner) {
-    // The game's own opener, as the toolkit's would wait on a pipe in the file's place.
-    const file_handle opened = handle_open(path);
+    // The game's own reader, as the toolkit's would wait on a pipe in the file's place, or read a file
+    // that never ends.
+    const auto bytes = read_whole_file(path, largest_text_file);
     const int failure = errno;
-    QFile file;
-    const bool readable = opened && file.open(opened.descriptor(), QIODevice::ReadOnly | QIODevice::Text);
+    QString text = bytes ? QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
+                                             static_cast<qsizetype>(bytes->size()))
+                         : QString::fromLocal8Bit(std::strerror(failure));
+    text.replace("\r\n", "\n");
 
     auto* const viewer = new QDialog(widget_of(owner));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
@@ -87,8 +90,7 @@ void show_document(const std::string& path, desktop_window* owner) {
     QObject::connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::reject);
 
     auto* const layout = new QVBoxLayout(viewer);
-    layout->addWidget(make_page(readable ? QString::fromUtf8(file.readAll())
-                                         : QString::fromLocal8Bit(std::strerror(failure))));
+    layout->addWidget(make_page(text));
     layout->addWidget(buttons);
     viewer->show();
 }
