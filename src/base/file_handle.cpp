@@ -137,17 +137,6 @@ std::optional<int> handle_permissions(const file_handle& file) {
     return static_cast<int>(status.st_mode & permission_bits);
 }
 
-call_result handle_set_permissions(const file_handle& file, int permissions) {
-    if (!file) return call_result::bad_argument;
-    return ::fchmod(file.descriptor(), static_cast<mode_t>(permissions) & permission_bits) == 0
-               ? call_result::ok
-               : call_result::not_done;
-}
-
-call_result handle_op_stub(const file_handle& file) {
-    return file ? call_result::ok : call_result::bad_argument;
-}
-
 std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path, std::size_t most) {
     const file_handle file = handle_open(path);
     struct stat status {};

@@ -85,12 +85,6 @@ bool handle_is_named(const file_handle& file, const std::string& path, bool thro
 /// Who may read and write the file, as the system's permission bits.
 std::optional<int> handle_permissions(const file_handle& file);
 
-/// Gives the file these permission bits, whatever the file mode mask of the process.
-call_result handle_set_permissions(const file_handle& file, int permissions);
-
-/// Checks a handle and does nothing with it.
-call_result handle_op_stub(const file_handle& file);
-
 /// All the bytes of an ordinary file, or nothing when it cannot be read or holds more than `most`
 /// (`base/file_bounds.h`), when errno is EFBIG.
 std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path, std::size_t most);
