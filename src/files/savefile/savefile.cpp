@@ -106,8 +106,10 @@ bool load_character_from_savefile() {
     start_from_no_game();
     if (savefile_path.empty()) return true;
     // A savefile reached through a link is the file that the link names: that file is locked and saved
-    // over, and the link stays.
-    if (auto named = path_through_links(savefile_path)) savefile_path = std::move(*named);
+    // over, and the link stays. A file that no path within the game's limit names cannot be held so.
+    auto named = path_through_links(savefile_path);
+    if (!named) return refuse_savefile("Cannot open savefile");
+    savefile_path = std::move(*named);
     if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
     // Not a broken savefile: the file may be sound.
     if (const character_claim claim = claim_character(savefile_path); !may_play(claim)) {
