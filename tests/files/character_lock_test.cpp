@@ -252,14 +252,22 @@ TEST_F(CharacterLock, SavefileReachedThroughALinkIsTheFileThatItNames) {
         release_character();
     }
 
-    // A link that leads nowhere opens nothing, and makes nothing where it leads.
+    // A link that leads nowhere opens nothing, and makes nothing where it leads; nor does one to a file
+    // whose path is longer than the game takes, which the game could neither lock nor save as that file.
     fs::create_symlink(lib.path("user/elsewhere/missing"), lib.path("user/dangling"));
     fs::create_symlink("loop", lib.path("user/loop"));
-    for (const char* broken : {"user/dangling", "user/loop"}) {
+    fs::path deep = lib.path("user/elsewhere/deep");
+    while (deep.native().size() <= longest_path) deep /= std::string(200, 'd');
+    fs::create_directories(deep);
+    fs::copy_file(savefile, deep / name);
+    fs::create_symlink(deep / name, lib.path("user/far"));
+    for (const char* broken : {"user/dangling", "user/loop", "user/far"}) {
         savefile_path = lib.path(broken);
         EXPECT_EQ(reason_for_refusal(), "broken savefile") << broken;
     }
-    EXPECT_THAT(names_in(lib.path("user/elsewhere")), ElementsAre("alias"));
+    EXPECT_TRUE(fs::is_symlink(lib.path("user/far")));
+    EXPECT_THAT(names_in(lib.path("user/elsewhere")), UnorderedElementsAre("alias", "deep"));
+    EXPECT_THAT(names_in(deep), ElementsAre(name));
 }
 
 TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "base/file_handle.h"
 #include "base/inscriptions.h"
@@ -360,6 +361,53 @@ TEST_F(Savefile, FailedRenameIsAFailure) {
     std::filesystem::create_directories(savefile_path + "/in the way");
     EXPECT_FALSE(write_savefile());
     EXPECT_THAT(files_in_save_folder(), ElementsAre("Tester"));
+}
+
+TEST_F(Savefile, NothingThatCannotBeRemovedFromTheNewFilesPlaceStopsASave) {
+    constexpr uid_t other_player = 1501;
+    constexpr uid_t nobody = 65534;
+    struct obstacle {
+        const char* what;
+        void (*make)(const temporary_lib& lib);
+        bool saved_by_another_player = false;
+    };
+    const obstacle obstacles[] = {
+        {"a folder that holds something",
+         [](const temporary_lib& lib) {
+             std::filesystem::create_directory(lib.path("save/Tester.new"));
+             lib.write("save/Tester.new/x", "");
+         }},
+        {"another player's file, in a shared folder with the sticky bit",
+         [](const temporary_lib& lib) {
+             lib.write("save/Tester.new", "");
+             std::filesystem::permissions(lib.path("save"), std::filesystem::perms(01777));
+             if (::chown(lib.path("save/Tester.new").c_str(), nobody, nobody) != 0 ||
+                 ::chown(lib.path("save/Tester").c_str(), other_player, other_player) != 0)
+                 throw std::runtime_error("cannot give the files away");
+         },
+         true},
+    };
+    std::filesystem::permissions(lib.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    for (const auto& [what, make, saved_by_another_player] : obstacles) {
+        if (saved_by_another_player && ::geteuid() != 0) continue;  // Only root can play as others.
+        player.gold = 1;
+        ASSERT_TRUE(write_savefile()) << what;
+        make(lib);
+        player.gold = 2;
+        const auto save = [&] {
+            if (saved_by_another_player && (::setgid(other_player) != 0 || ::setuid(other_player) != 0))
+                std::_Exit(2);
+            std::_Exit(write_savefile() ? EXIT_SUCCESS : EXIT_FAILURE);
+        };
+        EXPECT_EXIT(save(), testing::ExitedWithCode(0), "") << what;
+
+        ASSERT_TRUE(load_character_from_savefile()) << what;
+        EXPECT_EQ(player.gold, 2) << what;
+        EXPECT_THAT(files_in_save_folder(), testing::UnorderedElementsAre("Tester", "Tester.new")) << what;
+        std::filesystem::remove_all(lib.path("save/Tester.new"));
+        std::filesystem::permissions(lib.path("save"), std::filesystem::perms(0755));
+    }
 }
 
 TEST_F(Savefile, KillInMidSaveLeavesTheEarlierGame) {

@@ -88,10 +88,14 @@ TEST_F(Signalled, FailedSaveIsToldAndStillQuits) {
     start_as_warrior();
     play("\023");
     player.gold = 4321;
-    std::filesystem::create_directories(savefile_path + ".new/in the way");
+    // A folder that holds something cannot be renamed over.
+    const std::string kept = savefile_path + ".kept";
+    std::filesystem::rename(savefile_path, kept);
+    std::filesystem::create_directories(savefile_path + "/in the way");
     signal_and_wake({SIGTERM});
     EXPECT_EQ(game.quit_text(), "panic save failed!");
-    std::filesystem::remove_all(savefile_path + ".new");
+    std::filesystem::remove_all(savefile_path);
+    std::filesystem::rename(kept, savefile_path);
     EXPECT_NE(gold_in_savefile(), 4321);
 }
 

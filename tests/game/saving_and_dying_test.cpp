@@ -140,7 +140,8 @@ TEST_F(Game, QuittingSavesOnceAndShowsTheLivingScore) {
 TEST_F(Game, FailedSaveAndQuitGoesOnPlaying) {
     start_as_warrior();
     player.gold = 4321;
-    const std::filesystem::path in_the_way = savefile_path + ".new";
+    // A folder that holds something cannot be renamed over.
+    const std::filesystem::path in_the_way = savefile_path;
     std::filesystem::create_directories(in_the_way / "something");
 
     // The key itself, and the entry of the command menu.

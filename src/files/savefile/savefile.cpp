@@ -1,6 +1,9 @@
 #include "files/savefile/savefile.h"
 
+#include <cerrno>
 #include <ctime>
+#include <optional>
+#include <random>
 #include <utility>
 
 #include "base/exits.h"
@@ -25,6 +28,39 @@ bool write_game_to(file_handle file) {
     save_time = static_cast<std::uint32_t>(std::time(nullptr));
     return succeeded(handle_write(file, encode_savefile())) && succeeded(handle_flush(file)) &&
            succeeded(handle_close(file));
+}
+
+/// The file that a save writes, beside the savefile, before it takes the savefile's place.
+struct new_savefile {
+    std::string path;
+    file_handle file;
+};
+
+/// A few letters that another player cannot foresee, whatever files they make.
+std::string unforeseeable_letters() {
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int count = 6;
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::string chosen;
+    for (int i = 0; i < count; ++i) chosen += letters[pick(source)];
+    return chosen;
+}
+
+/// "NAME.new", where an interrupted save may have left one. What cannot be removed from there, as another
+/// player's file in a shared folder with the sticky bit, is passed by for a name with letters that nobody
+/// can foresee, so that nobody else's files keep a character from being saved.
+std::optional<new_savefile> create_new_savefile() {
+    constexpr int tries = 100;
+    std::string path = savefile_path + ".new";
+    path_remove(path);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        errno = 0;
+        if (file_handle file = handle_create(path)) return new_savefile{std::move(path), std::move(file)};
+        if (errno != EEXIST) return std::nullopt;
+        path = savefile_path + ".new" + unforeseeable_letters();
+    }
+    return std::nullopt;
 }
 
 bool replace_savefile_with(const std::string& new_path) {
@@ -54,13 +90,11 @@ void start_from_no_game() {
 bool write_savefile() {
     if (savefile_path.empty()) return false;
     if (!may_play(claim_character(savefile_path))) return false;
-    const std::string new_path = savefile_path + ".new";
-    path_remove(new_path);
-    file_handle file = handle_create(new_path);
-    if (!file) return false;
+    std::optional<new_savefile> draft = create_new_savefile();
+    if (!draft) return false;
 
-    if (!write_game_to(std::move(file)) || !replace_savefile_with(new_path)) {
-        path_remove(new_path);
+    if (!write_game_to(std::move(draft->file)) || !replace_savefile_with(draft->path)) {
+        path_remove(draft->path);
         return false;
     }
     saved_since_last_key = savefile_holds_character = true;
@@ -72,8 +106,10 @@ bool load_character_from_savefile() {
     start_from_no_game();
     if (savefile_path.empty()) return true;
     // A savefile reached through a link is the file that the link names: that file is locked and saved
-    // over, and the link stays.
-    if (auto named = path_through_links(savefile_path)) savefile_path = std::move(*named);
+    // over, and the link stays. A file that no path within the game's limit names cannot be held so.
+    auto named = path_through_links(savefile_path);
+    if (!named) return refuse_savefile("Cannot open savefile");
+    savefile_path = std::move(*named);
     if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
     // Not a broken savefile: the file may be sound.
     if (const character_claim claim = claim_character(savefile_path); !may_play(claim)) {
