@@ -15,8 +15,10 @@ inline constexpr std::size_t mebibyte = 1024 * kibibyte;
 /// objects and monsters, the lore and the stores take less than one mebibyte.
 inline constexpr std::size_t largest_savefile = 32 * mebibyte;
 
-/// A definition file: the monster races, the largest, take a fifth of a mebibyte.
-inline constexpr std::size_t largest_definition_file = 8 * mebibyte;
+/// A definition file: the monster races, the largest, take a fifth of a mebibyte. Each of the six
+/// at this bound is parsed in a tenth of a second, so that a start that rebuilds every cache from the
+/// worst of them is still quick.
+inline constexpr std::size_t largest_definition_file = 2 * mebibyte;
 
 /// The cache of one definition file: fixed records and the texts of a sound definition file.
 inline constexpr std::size_t largest_definition_cache = 8 * mebibyte;
