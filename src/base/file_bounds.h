@@ -33,8 +33,10 @@ inline constexpr std::size_t largest_text_file = mebibyte;
 /// A bone file: a name and three numbers, each on a line of its own.
 inline constexpr std::size_t largest_bones_file = 4 * kibibyte;
 
-/// The settings of the windows.
-inline constexpr std::size_t largest_ini_file = mebibyte;
+/// The settings of the windows: a dozen for each of eight windows, and a few of the game's, take a
+/// few kibibytes. Each setting read or written looks through the whole file, so that a much longer
+/// one would hold up the start and the end of the program.
+inline constexpr std::size_t largest_ini_file = 32 * kibibyte;
 
 /// A font of 256 characters, each at most 100 pixels a side.
 inline constexpr std::size_t largest_font_file = 4 * mebibyte;
