@@ -15,6 +15,7 @@
 #include "base/messages.h"
 #include "base/option_table.h"
 #include "base/paths.h"
+#include "base/scoped_value.h"
 #include "base/terminal/palette.h"
 #include "base/text_stream.h"
 #include "data/feature.h"
@@ -269,9 +270,8 @@ call_result load_pref_file(std::string_view name) {
 
 void load_pref_files_as_one_read(std::span<const std::string> names) {
     start_read();
-    loading_as_one_read = true;
+    const scoped_value as_one(loading_as_one_read, true);
     for (const std::string& name : names) load_pref_file(name);
-    loading_as_one_read = false;
 }
 
 namespace {
