@@ -15,8 +15,10 @@ inline constexpr std::size_t mebibyte = 1024 * kibibyte;
 /// objects and monsters, the lore and the stores take less than one mebibyte.
 inline constexpr std::size_t largest_savefile = 32 * mebibyte;
 
-/// A definition file: the monster races, the largest, take a fifth of a mebibyte.
-inline constexpr std::size_t largest_definition_file = 8 * mebibyte;
+/// A definition file: the monster races, the largest, take a fifth of a mebibyte. Each of the six
+/// at this bound is parsed in a tenth of a second, so that a start that rebuilds every cache from the
+/// worst of them is still quick.
+inline constexpr std::size_t largest_definition_file = 2 * mebibyte;
 
 /// The cache of one definition file: fixed records and the texts of a sound definition file.
 inline constexpr std::size_t largest_definition_cache = 8 * mebibyte;
@@ -31,8 +33,10 @@ inline constexpr std::size_t largest_text_file = mebibyte;
 /// A bone file: a name and three numbers, each on a line of its own.
 inline constexpr std::size_t largest_bones_file = 4 * kibibyte;
 
-/// The settings of the windows.
-inline constexpr std::size_t largest_ini_file = mebibyte;
+/// The settings of the windows: a dozen for each of eight windows, and a few of the game's, take a
+/// few kibibytes. Each setting read or written looks through the whole file, so that a much longer
+/// one would hold up the start and the end of the program.
+inline constexpr std::size_t largest_ini_file = 32 * kibibyte;
 
 /// A font of 256 characters, each at most 100 pixels a side.
 inline constexpr std::size_t largest_font_file = 4 * mebibyte;

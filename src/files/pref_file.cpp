@@ -15,6 +15,7 @@
 #include "base/messages.h"
 #include "base/option_table.h"
 #include "base/paths.h"
+#include "base/scoped_value.h"
 #include "base/terminal/palette.h"
 #include "base/text_stream.h"
 #include "data/feature.h"
@@ -52,6 +53,9 @@ int files_tried_in_read = 0;
 /// keep the game at them for minutes.
 std::size_t bytes_taken_in_read = 0;
 int lines_taken_in_read = 0;
+
+/// Whether the files loaded by themselves are parts of one read, rather than a read each.
+bool loading_as_one_read = false;
 
 /// Keeps a file on that list for as long as it is read.
 class reading_file {
@@ -199,15 +203,18 @@ std::string head_of(std::string_view line) {
            split_pref_fields(argument_of(line), directive->field_count).front();
 }
 
+/// Gives a read that starts its whole fill of files, bytes and lines.
+void start_read() {
+    this_read = read_state::going;
+    files_tried_in_read = 0;
+    bytes_taken_in_read = 0;
+    lines_taken_in_read = 0;
+}
+
 /// Counts a file that the read tries to open; false, and the read is full, once it has tried its fill.
-/// A file that is read by itself starts a read.
+/// A file that is read by itself starts a read, unless it is one of files loaded as one.
 bool count_file_tried() {
-    if (files_being_read.empty()) {
-        this_read = read_state::going;
-        files_tried_in_read = 0;
-        bytes_taken_in_read = 0;
-        lines_taken_in_read = 0;
-    }
+    if (files_being_read.empty() && !loading_as_one_read) start_read();
     if (files_tried_in_read >= most_pref_files_in_one_read) this_read = read_state::full;
     ++files_tried_in_read;
     return this_read == read_state::going;
@@ -259,6 +266,12 @@ call_result apply_pref_line(std::string_view line) {
 
 call_result load_pref_file(std::string_view name) {
     return count_file_tried() ? read_pref_file(name) : call_result::not_done;
+}
+
+void load_pref_files_as_one_read(std::span<const std::string> names) {
+    start_read();
+    const scoped_value as_one(loading_as_one_read, true);
+    for (const std::string& name : names) load_pref_file(name);
 }
 
 namespace {

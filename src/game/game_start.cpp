@@ -1,6 +1,8 @@
 #include "game/game_start.h"
 
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "base/exits.h"
 #include "base/lib_paths.h"
@@ -15,6 +17,7 @@
 #include "files/character_name.h"
 #include "files/end_of_game.h"
 #include "files/file_stem.h"
+#include "files/pref_file.h"
 #include "files/savefile/savefile.h"
 #include "game/base_hooks.h"
 #include "game/level_loop.h"
@@ -78,13 +81,15 @@ void load_or_create_character(bool new_game) {
 }
 
 void load_character_preferences() {
-    const auto load = [](std::string_view subject) { load_pref_file(format_text("%s.prf", subject)); };
-    load(player_race_row().name);
-    load(player_class_row().name);
-    load(character_file_stem);
+    std::vector<std::string> names;
+    const auto add = [&names](std::string_view subject) { names.push_back(format_text("%s.prf", subject)); };
+    add(player_race_row().name);
+    add(player_class_row().name);
+    add(character_file_stem);
     for (const realm_id realm : {player.realm1, player.realm2}) {
-        if (realm != realm_id::none) load(realm_name(realm));
+        if (realm != realm_id::none) add(realm_name(realm));
     }
+    load_pref_files_as_one_read(names);
 
     if (force_original) options.rogue_like_commands = false;
     if (force_roguelike) options.rogue_like_commands = true;

@@ -79,10 +79,9 @@ constexpr loading_step loading_steps[] = {
 
 /// Each of the player's own files follows the shipped one that it may override.
 void load_startup_preferences() {
-    load_pref_file("pref.prf");
-    load_pref_file("user.prf");
-    load_pref_file(format_text("pref-%s.prf", system_name));
-    load_pref_file(format_text("user-%s.prf", system_name));
+    const std::string names[] = {"pref.prf", "user.prf", format_text("pref-%s.prf", system_name),
+                                 format_text("user-%s.prf", system_name)};
+    load_pref_files_as_one_read(names);
 }
 
 flag_set<window_flag> named_window_contents() {

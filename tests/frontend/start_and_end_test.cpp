@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "base/exits.h"
+#include "base/file_bounds.h"
 #include "base/program_state.h"
 #include "files/character_name.h"
 #include "frontend/front_end_fixture.h"
@@ -201,6 +202,28 @@ TEST_F(FrontEnd, IniFileIsReplacedWholeOrNotAtAll) {
         };
         EXPECT_THAT(holds_in_time(read), testing::Optional(true)) << name_of(kind);
     }
+}
+
+TEST_F(FrontEnd, SettingsAsLongAsTheyMayBeAreReadAndWrittenAtOnce) {
+    // Each setting looks through the whole file, and empty lines make the most of them: the start reads
+    // a dozen settings of each window, and the end writes as many. The program takes a tenth of the
+    // deadline, which leaves room for the checks of this build.
+    lib.write("game/duskmoor.INI", std::string(largest_ini_file, '\n'));
+    const auto read_and_write = [&] {
+        ini_file ini(lib.path("game/duskmoor.INI"));
+        for (int window = 0; window < 8; ++window) {
+            const std::string section = "Term-" + std::to_string(window);
+            for (int key = 0; key < 12; ++key) {
+                const std::string name = "Key" + std::to_string(key);
+                ini.set(section, name, ini.number(section, name, key) + 1);
+            }
+        }
+        return ini.save() == call_result::ok;
+    };
+    EXPECT_THAT(holds_in_time(read_and_write, std::chrono::seconds{2}), testing::Optional(true));
+    EXPECT_TRUE(
+        ini_text().ends_with("[Term-7]\nKey0=1\nKey1=2\nKey2=3\nKey3=4\nKey4=5\nKey5=6\nKey6=7\nKey7=8\n"
+                             "Key8=9\nKey9=10\nKey10=11\nKey11=12\n"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/file_handle.h"
 #include "base/input/keymaps.h"
 #include "data/allocation.h"
+#include "files/pref_file.h"
 #include "files/window_content_masks.h"
 #include "headless/temporary_lib.h"
 #include "objects/stores/store.h"
@@ -60,6 +61,20 @@ TEST_F(Startup, PlayersFilesWinAndScoresAreKept) {
     EXPECT_EQ(keymap_action(keyset::standard, '2'), "user-win");
     EXPECT_EQ(keymap_action(keyset::standard, '3'), ";3");
     EXPECT_EQ(lib.read("apex/scores.raw"), "heroes");
+}
+
+TEST_F(Startup, PlayersFilesShareTheBoundsOfOneRead) {
+    // Each of two files goes through three quarters of the lines that one read may: the second runs
+    // out, and the file after it is not read, so that however many files a start-up loads, together
+    // they take no longer than one read.
+    std::string conditions;
+    for (int line = 0; line < most_pref_lines_in_one_read * 3 / 4; ++line) conditions += "?:1\n";
+    lib.write("pref/user.prf", conditions);
+    lib.write("pref/pref-win.prf", conditions);
+    lib.write("pref/user-win.prf", "A:late\nC:0:1\n");
+    startup_initialise();
+
+    EXPECT_EQ(keymap_action(keyset::standard, '1'), ";1");
 }
 
 TEST_F(Startup, WriteThatCannotBeDoneFailsWithoutEndingTheGame) {
