@@ -20,7 +20,7 @@ namespace {
 
 void collect_gold(object& pile) {
     message_show_formatted("You collect %d gold pieces worth of %s.", pile.pval, build_object_name(pile));
-    player.gold += pile.pval;
+    add_gold(pile.pval);
     request(REDRAW_GOLD, WINDOW_CHARACTER);
     release_object_entry(pile);
 }

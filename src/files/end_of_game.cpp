@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <limits>
 #include <utility>
 
 #include "base/input/keys.h"
@@ -54,7 +53,7 @@ void show_picture(std::string_view file_name) {
 
 void crown_winner() {
     death_cause_text = "Ripe Old Age";
-    player.gold = std::min(player.gold, std::numeric_limits<int>::max() - winners_purse) + winners_purse;
+    add_gold(winners_purse);
     player.exp = player.max_exp;
     player.level = player.max_level;
     current_depth = town_depth;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "base/checked_array.h"
@@ -383,5 +385,11 @@ inline history_lines character_history;
 
 /// Whether race and class mean anything yet; they do not before a character is made or loaded.
 inline bool player_identity_known() { return player.level > 0; }
+
+/// Adds to the purse, which holds no more than its stored 32 bits: a purse that is full stays full.
+inline void add_gold(std::int64_t amount) {
+    const std::int64_t sum = std::int64_t{player.gold} + amount;
+    player.gold = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
 
 }  // namespace duskmoor

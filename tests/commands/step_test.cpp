@@ -1,5 +1,7 @@
 #include "commands/step.h"
 
+#include <limits>
+
 #include "base/input/command_request.h"
 #include "base/options.h"
 #include "commands/movement.h"
@@ -260,6 +262,15 @@ TEST_F(Step, SearchFindsTrapsDoorsAndChestTrapsButHardlyInTheDark) {
     EXPECT_TRUE(box.is_known());
     EXPECT_EQ(player.exp, 1);
     EXPECT_EQ(repeat_counter, 0);
+}
+
+TEST_F(Step, FullPurseStaysFullWhenGoldIsCollected) {
+    define_kind({object_type::gold, 1}, "copper", "I:100:1:25");
+    stand_before(terrain::floor);
+    put_on_floor(some({object_type::gold, 1}), ahead);
+    player.gold = std::numeric_limits<int>::max() - 10;
+    jump("6");
+    EXPECT_EQ(player.gold, std::numeric_limits<int>::max());
 }
 
 TEST_F(Step, GoldIsAlwaysCollectedAndTheRestByOptionRoomAndWorth) {

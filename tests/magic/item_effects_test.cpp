@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "base/inscriptions.h"
@@ -97,6 +98,12 @@ TEST_F(ItemEffects, AlchemyPaysAThirdOfTheValue) {
     EXPECT_EQ(player.gold, 200);
     EXPECT_EQ(stack.number, 3);
     EXPECT_EQ(carried_weight, 30);
+
+    // A purse that is all but full takes what it can hold.
+    player.gold = std::numeric_limits<int>::max() - 1;
+    type("a1\ry");
+    EXPECT_TRUE(turn_item_to_gold());
+    EXPECT_EQ(player.gold, std::numeric_limits<int>::max());
 }
 
 TEST_F(ItemEffects, AmnesiaTakesFeelingsButNotInscriptions) {

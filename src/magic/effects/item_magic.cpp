@@ -130,7 +130,7 @@ void mint_coins(object& item, int amount) {
     item.ident.set(ident_flag::fully_known);
     message_show_formatted("You turn %s to %ld coins worth of gold.",
                            build_object_name(stack_portion(item, amount)), coins);
-    player.gold += coins;
+    add_gold(coins);
     request(REDRAW_GOLD, WINDOW_CHARACTER);
 }
 

@@ -1,7 +1,6 @@
 #include "objects/stores/haggling.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "base/messages.h"
@@ -238,8 +237,7 @@ void close_deal(store_kind kind, deal side, coins price) {
     sound_request(side == deal::purchase ? sound::purchase : sound::sale);
     forgive_insult(store_list[kind]);
 
-    const coins gold = side == deal::purchase ? player.gold - price : player.gold + price;
-    player.gold = static_cast<int>(std::min<coins>(gold, std::numeric_limits<int>::max()));
+    add_gold(side == deal::purchase ? -price : price);
     show_gold_remaining();
 }
 
