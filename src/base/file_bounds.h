@@ -45,7 +45,4 @@ inline constexpr std::size_t largest_font_file = 4 * mebibyte;
 /// colour table; a packed one, at most two bytes a pixel, is smaller.
 inline constexpr std::size_t largest_bitmap_file = 14 + 40 + 256 * 4 + 8192 * std::size_t{8192} * 3;
 
-/// The score list: 100 entries of 128 bytes. Its reader takes no more entries than that.
-inline constexpr std::size_t largest_score_file = 100 * 128;
-
 }  // namespace duskmoor

@@ -13,7 +13,6 @@ namespace duskmoor {
 namespace {
 
 constexpr std::size_t transfer_chunk = 16384;
-constexpr mode_t permission_bits = 0777;
 
 /// Opens a path without waiting: a named pipe would hold the game in open() until something wrote
 /// to it, or read from it. The descriptor then blocks as any other does.
@@ -83,6 +82,17 @@ file_handle handle_create(std::string_view path, int permissions) {
     return open_path(path, O_CREAT | O_EXCL | O_WRONLY, permissions);
 }
 
+std::optional<created_file> handle_create_under_free_name(
+    const std::function<std::string(int attempt)>& name_for, int tries) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        std::string path = name_for(attempt);
+        errno = 0;
+        if (file_handle file = handle_create(path)) return created_file{std::move(path), std::move(file)};
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 call_result handle_close(file_handle& file) {
     if (!file) return call_result::bad_argument;
     return ::close(file.release()) == 0 ? call_result::ok : call_result::not_done;
@@ -129,12 +139,6 @@ bool handle_is_named(const file_handle& file, const std::string& path, bool thro
     const int found = through_links ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
     return file && ::fstat(file.descriptor(), &opened) == 0 && found == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
-}
-
-std::optional<int> handle_permissions(const file_handle& file) {
-    struct stat status {};
-    if (!file || ::fstat(file.descriptor(), &status) != 0) return std::nullopt;
-    return static_cast<int>(status.st_mode & permission_bits);
 }
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(std::string_view path, std::size_t most) {

@@ -3,6 +3,7 @@
 // Binary files. Failures are results, never messages.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,6 +55,18 @@ inline constexpr int text_file_permissions = 0666;
 /// Creates a file for writing; fails when it exists.
 [[nodiscard]] file_handle handle_create(std::string_view path, int permissions = ordinary_permissions);
 
+/// A file just made, and the name that it was made under.
+struct created_file {
+    std::string path;
+    file_handle file;
+};
+
+/// Creates a file under the first of `tries` names, `name_for(0)` first, that nothing stands at. A name that
+/// is taken, if only for a moment, is passed by, and is not ours to remove; any other failure ends the
+/// search.
+[[nodiscard]] std::optional<created_file> handle_create_under_free_name(
+    const std::function<std::string(int attempt)>& name_for, int tries);
+
 /// Closes a file now, which is how a writer learns of a late failure.
 call_result handle_close(file_handle& file);
 
@@ -81,9 +94,6 @@ bool handle_is_ordinary(const file_handle& file);
 /// Whether the path still names the open file, which a rename may have put aside or a remover taken away;
 /// without `through_links`, a link at the path names only itself.
 bool handle_is_named(const file_handle& file, const std::string& path, bool through_links);
-
-/// Who may read and write the file, as the system's permission bits.
-std::optional<int> handle_permissions(const file_handle& file);
 
 /// All the bytes of an ordinary file, or nothing when it cannot be read or holds more than `most`
 /// (`base/file_bounds.h`), when errno is EFBIG.

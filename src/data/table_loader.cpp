@@ -2,11 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "base/exits.h"
 #include "base/lib_paths.h"
@@ -50,25 +48,16 @@ std::vector<std::uint8_t> image_from_definitions(const table_source<Table>& sour
     return cache_image(*parsed);
 }
 
-/// A file being written, and its name.
-struct draft_file {
-    std::string path;
-    file_handle file;
-};
-
-/// A new file beside the cache, of a name that no other game starting meanwhile writes to. Its path is
-/// no longer than the cache's, which may be as long as a path can be.
-std::optional<draft_file> create_draft(const std::string& path) {
+/// A new file beside the cache, of a name that no other game starting meanwhile writes to; a draft that a
+/// killed game left is passed by. Its path is no longer than the cache's, which may be as long as a path
+/// can be.
+std::optional<created_file> create_draft(const std::string& path) {
     constexpr int tries = 1000;
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        // What stands at a name, a draft that a killed game left or anything else, is not ours to remove.
-        const std::string name = std::filesystem::path(path).replace_extension(std::to_string(attempt));
-        errno = 0;
-        if (file_handle file = handle_create(name)) return draft_file{name, std::move(file)};
-        // Another name is worth a try only when this one is taken, if only for a moment.
-        if (errno != EEXIST) return std::nullopt;
-    }
-    return std::nullopt;
+    return handle_create_under_free_name(
+        [&path](int attempt) {
+            return std::filesystem::path(path).replace_extension(std::to_string(attempt));
+        },
+        tries);
 }
 
 /// An empty folder where the cache belongs is removed, as an old cache is replaced.
@@ -79,7 +68,7 @@ bool gives_way(const std::string& path, const std::string& draft_path) {
 /// Games that start together may each rebuild a cache. Each writes a draft of its own and renames it
 /// into place, so that a start finds the old cache, none, or a whole new one, never one half made.
 bool replace_cache(const std::string& path, cache_bytes image) {
-    std::optional<draft_file> draft = create_draft(path);
+    std::optional<created_file> draft = create_draft(path);
     if (!draft) return false;
     const bool written = succeeded(handle_write(draft->file, image)) && succeeded(handle_close(draft->file));
     const bool placed =

@@ -13,6 +13,7 @@
 
 #include "base/file_handle.h"
 #include "base/file_lock.h"
+#include "base/file_ownership.h"
 #include "base/paths.h"
 #include "base/scoped_value.h"
 #include "base/text_stream.h"
@@ -183,8 +184,8 @@ TEST(Files, LockMadeJustAsAnotherRemovesTheFileMayBeTakenAgain) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
         while (ordinary && std::chrono::steady_clock::now() < end) {
             const file_lock lock(path, {.create = true});
-            const auto permissions = lock ? handle_permissions(lock.file()) : std::nullopt;
-            ordinary = !permissions || *permissions == own_file || *permissions == read_only;
+            const auto ownership = lock ? handle_ownership(lock.file()) : std::nullopt;
+            ordinary = !ownership || ownership->mode == own_file || ownership->mode == read_only;
         }
         done = true;
         remover.join();

@@ -1,6 +1,5 @@
 #include "files/savefile/savefile.h"
 
-#include <cerrno>
 #include <ctime>
 #include <optional>
 #include <random>
@@ -30,12 +29,6 @@ bool write_game_to(file_handle file) {
            succeeded(handle_close(file));
 }
 
-/// The file that a save writes, beside the savefile, before it takes the savefile's place.
-struct new_savefile {
-    std::string path;
-    file_handle file;
-};
-
 /// A few letters that another player cannot foresee, whatever files they make.
 std::string unforeseeable_letters() {
     constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -50,17 +43,12 @@ std::string unforeseeable_letters() {
 /// "NAME.new", where an interrupted save may have left one. What cannot be removed from there, as another
 /// player's file in a shared folder with the sticky bit, is passed by for a name with letters that nobody
 /// can foresee, so that nobody else's files keep a character from being saved.
-std::optional<new_savefile> create_new_savefile() {
+std::optional<created_file> create_new_savefile() {
     constexpr int tries = 100;
-    std::string path = savefile_path + ".new";
-    path_remove(path);
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        errno = 0;
-        if (file_handle file = handle_create(path)) return new_savefile{std::move(path), std::move(file)};
-        if (errno != EEXIST) return std::nullopt;
-        path = savefile_path + ".new" + unforeseeable_letters();
-    }
-    return std::nullopt;
+    const std::string usual = savefile_path + ".new";
+    path_remove(usual);
+    return handle_create_under_free_name(
+        [&usual](int attempt) { return attempt == 0 ? usual : usual + unforeseeable_letters(); }, tries);
 }
 
 bool replace_savefile_with(const std::string& new_path) {
@@ -90,7 +78,7 @@ void start_from_no_game() {
 bool write_savefile() {
     if (savefile_path.empty()) return false;
     if (!may_play(claim_character(savefile_path))) return false;
-    std::optional<new_savefile> draft = create_new_savefile();
+    std::optional<created_file> draft = create_new_savefile();
     if (!draft) return false;
 
     if (!write_game_to(std::move(draft->file)) || !replace_savefile_with(draft->path)) {
