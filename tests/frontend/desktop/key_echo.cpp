@@ -34,7 +34,9 @@ int main() {
     };
 
     const std::unique_ptr<desktop> screen = open_qt_desktop();
-    const auto window = screen->create_window({.title = "Keys", .menu = main_menu(), .procedure = procedure});
+    // A class of its own tells the window from its open menus.
+    const auto window = screen->create_window(
+        {.title = "Keys", .class_name = "Keys", .menu = main_menu(), .procedure = procedure});
     window->set_client_size({400, 100}, {});
     window->set_visible(true);
     while (!done) screen->pump_one_message(true);

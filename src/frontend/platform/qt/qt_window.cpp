@@ -3,12 +3,12 @@
 #include <xcb/xcb.h>
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -79,6 +79,19 @@ void set_window_class(WId id, const std::string& class_name) {
                         static_cast<std::uint32_t>(names.size()), names.data());
 }
 
+// The bar lights a title only while its menu is open, so a bar that kept the keyboard once its menus had
+// closed, as after Alt alone or after Escape, would look idle while it took the game's Escapes, arrows and
+// title letters. Its keys go back to the game as soon as no menu is open; Alt and a title's letter still
+// open that menu, and the arrows still go from menu to menu while one is open.
+class menu_bar_style final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 }  // namespace
 
 QImage image_of(const surface& picture, const QRect& block) {
@@ -110,13 +123,15 @@ qt_window::qt_window(desktop& owner, const window_description& description)
     menu_bar_ = new QMenuBar(this);
     menu_bar_->setNativeMenuBar(false);
     menu_bar_->setAutoFillBackground(true);
+    auto* const bar_style = new menu_bar_style;
+    bar_style->setParent(menu_bar_);
+    menu_bar_->setStyle(bar_style);
     for (const menu_item& popup : description.menu) {
         QMenu* const menu = menu_bar_->addMenu(QString::fromStdString(popup.text));
         connect(menu, &QMenu::aboutToShow, this, [this] { send(menu_opening{}); });
         add_menu_items(*menu, popup.items);
     }
     menu_height_ = menu_bar_->sizeHint().height();
-    menu_bar_->installEventFilter(this);
 }
 
 void qt_window::add_menu_items(QMenu& menu, const std::vector<menu_item>& items) {
@@ -243,24 +258,6 @@ bool qt_window::event(QEvent* event) {
     if (event->type() == QEvent::WinIdChange && internalWinId())
         set_window_class(internalWinId(), class_name_);
     return QWidget::event(event);
-}
-
-// The menu bar takes the keyboard while the player works in it by keys, and eats every Escape while it
-// holds it. It does not always give the keyboard back when its titles go dark: after a box or a dialog, the
-// toolkit returns the keyboard to the dark bar, and so does the bar itself when the player goes from one
-// title to another by the Alt key. A dark bar's keys belong to the game.
-bool qt_window::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != menu_bar_ || menu_bar_->activeAction()) return false;
-    if (event->type() == QEvent::FocusIn) {
-        setFocus(static_cast<QFocusEvent*>(event)->reason());
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        setFocus(Qt::OtherFocusReason);
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    return false;
 }
 
 void qt_window::closeEvent(QCloseEvent* event) {
