@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/exits.h"
 #include "base/lib_paths.h"
@@ -108,8 +109,14 @@ void load_table(Table& table, const table_source<Table>& source) {
 bool cache_is_current(const file_handle& cache, std::string_view edit_file_name) {
     struct stat edit_status = {};
     struct stat cache_status = {};
+    // As finely as the file system keeps the times: an edit made within the second after the cache was
+    // written is newer than the cache. Where the times are coarser, the two may be equal, and the cache
+    // serves.
+    const auto modified = [](const struct stat& status) {
+        return std::pair(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    };
     return ::stat(path_join(edit_dir, edit_file_name).c_str(), &edit_status) == 0 &&
-           ::fstat(cache.descriptor(), &cache_status) == 0 && edit_status.st_mtime <= cache_status.st_mtime;
+           ::fstat(cache.descriptor(), &cache_status) == 0 && modified(edit_status) <= modified(cache_status);
 }
 
 void load_feature_table() {

@@ -1,6 +1,8 @@
 #include "data/table_loader.h"
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -93,6 +95,47 @@ TEST_F(TableLoader, CacheServesUntilItsFileIsNewer) {
     edit("V:0.8.6\nN:1:Lance\n", 5s);
     EXPECT_EQ(loaded_name(), "Lance");
     EXPECT_THAT(messages(), ElementsAre(ignoring));
+}
+
+/// Dates a file so many nanoseconds into a second of long ago.
+void date_within_a_second(const std::string& path, long nanoseconds) {
+    constexpr time_t second = 1'700'000'000;
+    const timespec times[] = {{.tv_sec = second, .tv_nsec = nanoseconds},
+                              {.tv_sec = second, .tv_nsec = nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// The times are compared as finely as the file system keeps them; where they are coarser, an edit and its
+// cache may carry the same time, and the cache is then current.
+TEST_F(TableLoader, EditWithinTheSecondOfItsCacheIsReadUnlessItIsNoLater) {
+    struct timing {
+        long cache_at;
+        long edit_at;
+        bool edit_is_read;
+    };
+    constexpr timing timings[] = {
+        {.cache_at = 100'000'000, .edit_at = 108'000'000, .edit_is_read = true},
+        {.cache_at = 0, .edit_at = 1, .edit_is_read = true},
+        {.cache_at = 500'000'000, .edit_at = 500'000'000, .edit_is_read = false},
+        {.cache_at = 900'000'000, .edit_at = 100'000'000, .edit_is_read = false},
+    };
+    for (const auto& [cache_at, edit_at, edit_is_read] : timings) {
+        lib.write("edit/k_info.txt", "V:0.8.6\nN:1:Pike\n");
+        EXPECT_EQ(loaded_name(), "Pike");
+        lib.write("edit/k_info.txt", "V:0.8.6\nN:1:Pike\nF:STR | SHINY\n");
+        date_within_a_second(lib.path("data/k_info.raw"), cache_at);
+        date_within_a_second(lib.path("edit/k_info.txt"), edit_at);
+
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        if (edit_is_read) {
+            EXPECT_THAT(load_kind_table,
+                        testing::Throws<std::string>(testing::Eq("Error in 'k_info.txt' file.")))
+                << cache_at << " " << edit_at;
+        } else {
+            EXPECT_EQ(loaded_name(), "Pike") << cache_at << " " << edit_at;
+        }
+        lib.remove("data/k_info.raw");
+    }
 }
 
 TEST_F(TableLoader, DamagedCacheIsRebuilt) {
