@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/exits.h"
+#include "base/file_ownership.h"
 #include "base/lib_paths.h"
 #include "base/messages.h"
 #include "base/paths.h"
@@ -71,6 +72,8 @@ bool gives_way(const std::string& path, const std::string& draft_path) {
 bool replace_cache(const std::string& path, cache_bytes image) {
     std::optional<created_file> draft = create_draft(path);
     if (!draft) return false;
+    // Every player of the install reads the caches, whatever the umask of the one who made them.
+    handle_share_with_folder(draft->file, draft->path, shared_use::read);
     const bool written = succeeded(handle_write(draft->file, image)) && succeeded(handle_close(draft->file));
     const bool placed =
         written && (succeeded(path_rename(draft->path, path)) || gives_way(path, draft->path));
