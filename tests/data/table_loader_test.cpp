@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "base/exits.h"
 #include "base/lib_paths.h"
@@ -136,6 +138,37 @@ TEST_F(TableLoader, EditWithinTheSecondOfItsCacheIsReadUnlessItIsNoLater) {
         }
         lib.remove("data/k_info.raw");
     }
+}
+
+// Nobody but its owner may replace a cache in a folder with the sticky bit; another player's start still
+// plays by the newer definitions, and leaves the cache and the folder as they were.
+TEST_F(TableLoader, AnotherPlayersOldCacheInAStickyFolderGivesWayToTheDefinitions) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can play as two players.";
+    constexpr uid_t cache_owner = 1501;
+    constexpr uid_t player = 1502;
+    EXPECT_EQ(loaded_name(), "Pike");
+    const std::string old_cache = lib.read("data/k_info.raw");
+    ASSERT_EQ(::chown(lib.path("data/k_info.raw").c_str(), cache_owner, cache_owner), 0);
+    fs::permissions(lib.path(), fs::perms(0755));
+    fs::permissions(lib.path("data"), fs::perms(01777));
+    edit("V:0.8.6\nN:1:Lance\n", 5s);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(player) != 0 || ::setuid(player) != 0) ::_exit(2);
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        try {
+            ::_exit(loaded_name() == "Lance" ? 0 : 1);
+        } catch (const std::string& text) {
+            std::cerr << text << '\n';
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(lib.read("data/k_info.raw"), old_cache);
+    EXPECT_THAT(names_in(lib.path("data")), ElementsAre("k_info.raw"));
 }
 
 TEST_F(TableLoader, DamagedCacheIsRebuilt) {
