@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "base/paths.h"
+
 namespace duskmoor {
 namespace {
 
@@ -12,6 +16,31 @@ std::optional<struct stat> status_of(const file_handle& file) {
     struct stat status {};
     if (!file || ::fstat(file.descriptor(), &status) != 0) return std::nullopt;
     return status;
+}
+
+/// The bits of one class of users, the owner's, the group's or the others'.
+struct permission_class {
+    mode_t read;
+    mode_t write;
+    mode_t search;
+};
+
+constexpr permission_class permission_classes[] = {
+    {.read = S_IRUSR, .write = S_IWUSR, .search = S_IXUSR},
+    {.read = S_IRGRP, .write = S_IWGRP, .search = S_IXGRP},
+    {.read = S_IROTH, .write = S_IWOTH, .search = S_IXOTH},
+};
+
+/// What the folder grants each class: reading to those that may enter it, and writing as well to those
+/// that may also make and remove names in it.
+mode_t granted_by(mode_t folder, shared_use use) {
+    mode_t granted = 0;
+    for (const permission_class& users : permission_classes) {
+        if ((folder & users.search) == 0) continue;
+        granted |= users.read;
+        if (use == shared_use::read_and_write && (folder & users.write) != 0) granted |= users.write;
+    }
+    return granted;
 }
 
 }  // namespace
@@ -33,6 +62,20 @@ void handle_give_ownership(const file_handle& file, const file_ownership& owners
                        ::fchown(file.descriptor(), ownership.user, ownership.group) == 0 ||
                        ::fchown(file.descriptor(), static_cast<uid_t>(-1), ownership.group) == 0;
     if (given) ::fchmod(file.descriptor(), static_cast<mode_t>(ownership.mode) & mode_bits);
+}
+
+void handle_share_with_folder(const file_handle& file, std::string_view path, shared_use use) {
+    const auto expanded = path_expand(path);
+    const auto status = status_of(file);
+    if (!expanded || !status || status->st_uid != ::geteuid()) return;
+    std::filesystem::path folder = std::filesystem::path(*expanded).parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat folder_status {};
+    if (::stat(folder.c_str(), &folder_status) != 0 || !S_ISDIR(folder_status.st_mode)) return;
+
+    const mode_t mode = status->st_mode & mode_bits;
+    const mode_t shared = mode | granted_by(folder_status.st_mode, use);
+    if (shared != mode) ::fchmod(file.descriptor(), shared);
 }
 
 int handle_name_count(const file_handle& file) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "base/file_handle.h"
 
@@ -23,6 +24,14 @@ std::optional<file_ownership> handle_ownership(const file_handle& file);
 /// Gives the file that owner, group and mode, as far as the system lets this user: check the result
 /// with `handle_ownership`.
 void handle_give_ownership(const file_handle& file, const file_ownership& ownership);
+
+/// What those who share a folder may do with a file made in it for all of them.
+enum class shared_use { read, read_and_write };
+
+/// Lets each class of users (owner, group, others) that the folder of `path` lets in read the file just made
+/// there, and with `read_and_write` each class that the folder also lets write write it, whatever the
+/// maker's umask took away. Only widens, and only a file of this user's.
+void handle_share_with_folder(const file_handle& file, std::string_view path, shared_use use);
 
 /// How many names the file has in the folders of its file system.
 int handle_name_count(const file_handle& file);

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/exits.h"
+#include "base/file_ownership.h"
 #include "base/lib_paths.h"
 #include "base/messages.h"
 #include "base/paths.h"
@@ -66,15 +69,25 @@ bool gives_way(const std::string& path, const std::string& draft_path) {
 }
 
 /// Games that start together may each rebuild a cache. Each writes a draft of its own and renames it
-/// into place, so that a start finds the old cache, none, or a whole new one, never one half made.
-bool replace_cache(const std::string& path, cache_bytes image) {
+/// into place, so that a start finds the old cache, none, or a whole new one, never one half made. Returns
+/// the cache as read back from its file.
+std::optional<std::vector<std::uint8_t>> replace_cache(const std::string& path, cache_bytes image) {
     std::optional<created_file> draft = create_draft(path);
-    if (!draft) return false;
-    const bool written = succeeded(handle_write(draft->file, image)) && succeeded(handle_close(draft->file));
-    const bool placed =
-        written && (succeeded(path_rename(draft->path, path)) || gives_way(path, draft->path));
-    if (!placed) path_remove(draft->path);
-    return placed;
+    if (!draft) return std::nullopt;
+    // Every player of the install reads the caches, whatever the umask of the one who made them.
+    handle_share_with_folder(draft->file, draft->path, shared_use::read);
+    if (!succeeded(handle_write(draft->file, image)) || !succeeded(handle_close(draft->file))) {
+        path_remove(draft->path);
+        return std::nullopt;
+    }
+    if (succeeded(path_rename(draft->path, path))) return read_whole_file(path, largest_definition_cache);
+    // In a folder with the sticky bit another player's cache can be neither replaced nor removed. This start
+    // takes its tables from its own draft, and the cache is made anew by a start that may replace it.
+    const bool held_by_another = errno == EPERM || errno == EACCES;
+    if (gives_way(path, draft->path)) return read_whole_file(path, largest_definition_cache);
+    auto drafted = held_by_another ? read_whole_file(draft->path, largest_definition_cache) : std::nullopt;
+    path_remove(draft->path);
+    return drafted;
 }
 
 template <typename Table>
@@ -97,8 +110,7 @@ void load_table(Table& table, const table_source<Table>& source) {
     if (load_existing_cache(source, path, table)) return;
 
     // Even a table just parsed is taken from its cache, so that every start sees the same records.
-    const bool written = replace_cache(path, image_from_definitions(source));
-    const auto image = written ? read_whole_file(path, largest_definition_cache) : std::nullopt;
+    const auto image = replace_cache(path, image_from_definitions(source));
     if (!image) quit_formatted("%s '%s' file.", source.cannot_load, source.cache_name);
     if (!source.read_cache(*image, table)) quit_formatted("Cannot parse '%s' file.", source.cache_name);
 }
@@ -108,8 +120,14 @@ void load_table(Table& table, const table_source<Table>& source) {
 bool cache_is_current(const file_handle& cache, std::string_view edit_file_name) {
     struct stat edit_status = {};
     struct stat cache_status = {};
+    // As finely as the file system keeps the times: an edit made within the second after the cache was
+    // written is newer than the cache. Where the times are coarser, the two may be equal, and the cache
+    // serves.
+    const auto modified = [](const struct stat& status) {
+        return std::pair(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    };
     return ::stat(path_join(edit_dir, edit_file_name).c_str(), &edit_status) == 0 &&
-           ::fstat(cache.descriptor(), &cache_status) == 0 && edit_status.st_mtime <= cache_status.st_mtime;
+           ::fstat(cache.descriptor(), &cache_status) == 0 && modified(edit_status) <= modified(cache_status);
 }
 
 void load_feature_table() {

@@ -4,6 +4,7 @@
 
 #include "base/exits.h"
 #include "base/file_handle.h"
+#include "base/file_ownership.h"
 #include "base/heap.h"
 #include "base/lib_paths.h"
 #include "base/option_table.h"
@@ -46,10 +47,16 @@ void show_news() {
 }
 
 /// Makes the score file when there is none. Another game that starts at the same moment may make it
-/// between the look and the making, and then it is there to be opened.
+/// between the look and the making, and then it is there to be opened. Every player whom its folder lets
+/// in enters a death into it, whatever the umask of the player who made it.
 void ensure_score_file() {
     const std::string path = score_file_path();
-    if (handle_open(path) || handle_create(path) || handle_open(path)) return;
+    if (handle_open(path)) return;
+    if (const file_handle made = handle_create(path)) {
+        handle_share_with_folder(made, path, shared_use::read_and_write);
+        return;
+    }
+    if (handle_open(path)) return;
 
     std::error_code unreachable;
     if (const auto target = path_link_target(path); target && !std::filesystem::exists(path, unreachable)) {

@@ -195,6 +195,71 @@ TEST(Files, LockMadeJustAsAnotherRemovesTheFileMayBeTakenAgain) {
     std::filesystem::remove_all(folder);
 }
 
+/// The umask of the process, until the end of its scope.
+class scoped_umask {
+public:
+    explicit scoped_umask(mode_t mask) : before_(::umask(mask)) {}
+    ~scoped_umask() { ::umask(before_); }
+    scoped_umask(const scoped_umask&) = delete;
+    scoped_umask& operator=(const scoped_umask&) = delete;
+
+private:
+    mode_t before_;
+};
+
+// A file that the game makes for all the players of an install is as open as its folder, whatever the
+// maker's umask; where the umask already lets them in, the file is as it always was.
+TEST(Files, SharedFileTakesItsAccessFromItsFolder) {
+    struct shape {
+        mode_t folder;
+        mode_t umask;
+        int read;            ///< What a file to be read by all becomes.
+        int read_and_write;  ///< What a file to be written by all becomes.
+    };
+    constexpr shape shapes[] = {
+        {.folder = 0755, .umask = 022, .read = 0644, .read_and_write = 0644},
+        {.folder = 0700, .umask = 022, .read = 0644, .read_and_write = 0644},
+        {.folder = 0700, .umask = 077, .read = 0600, .read_and_write = 0600},
+        {.folder = 0755, .umask = 077, .read = 0644, .read_and_write = 0644},
+        {.folder = 02775, .umask = 077, .read = 0644, .read_and_write = 0664},
+        {.folder = 01777, .umask = 077, .read = 0644, .read_and_write = 0666},
+        {.folder = 02770, .umask = 077, .read = 0640, .read_and_write = 0660},
+        {.folder = 0751, .umask = 027, .read = 0644, .read_and_write = 0644},
+        {.folder = 0754, .umask = 077, .read = 0640, .read_and_write = 0640},
+        {.folder = 0730, .umask = 077, .read = 0640, .read_and_write = 0660},
+    };
+    char folder_template[] = "/tmp/duskmoor-shared-XXXXXX";
+    const std::string folder = ::mkdtemp(folder_template);
+    for (const auto& [folder_mode, mask, read, read_and_write] : shapes) {
+        ASSERT_EQ(::chmod(folder.c_str(), folder_mode), 0);
+        for (const auto& [use, expected] :
+             {std::pair(shared_use::read, read), {shared_use::read_and_write, read_and_write}}) {
+            const std::string path = folder + "/shared";
+            {
+                const scoped_umask umask(mask);
+                const file_handle file = handle_create(path);
+                handle_share_with_folder(file, path, use);
+            }
+            EXPECT_EQ(handle_ownership(handle_open(path))->mode, expected)
+                << std::oct << "folder " << folder_mode << ", umask " << mask
+                << (use == shared_use::read ? ", read" : ", written");
+            path_remove(path);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Files, AnotherUsersFileIsNeverShared) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can give a file to another user.";
+    constexpr uid_t nobody = 65534;
+    const temporary_file file;
+    ASSERT_EQ(::chmod(file.path().c_str(), 0600), 0);
+    ASSERT_EQ(::chown(file.path().c_str(), nobody, nobody), 0);
+    // The system's folder of temporary files lets everybody in and write.
+    handle_share_with_folder(handle_open(file.path()), file.path(), shared_use::read_and_write);
+    EXPECT_EQ(handle_ownership(handle_open(file.path()))->mode, 0600);
+}
+
 /// As a network file system that takes a lock as one on a range of bytes: only on a file open for writing.
 int lock_as_over_a_network(int descriptor, int operation) {
     if ((::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {

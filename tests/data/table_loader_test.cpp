@@ -1,11 +1,15 @@
 #include "data/table_loader.h"
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "base/exits.h"
 #include "base/lib_paths.h"
@@ -93,6 +97,78 @@ TEST_F(TableLoader, CacheServesUntilItsFileIsNewer) {
     edit("V:0.8.6\nN:1:Lance\n", 5s);
     EXPECT_EQ(loaded_name(), "Lance");
     EXPECT_THAT(messages(), ElementsAre(ignoring));
+}
+
+/// Dates a file so many nanoseconds into a second of long ago.
+void date_within_a_second(const std::string& path, long nanoseconds) {
+    constexpr time_t second = 1'700'000'000;
+    const timespec times[] = {{.tv_sec = second, .tv_nsec = nanoseconds},
+                              {.tv_sec = second, .tv_nsec = nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// The times are compared as finely as the file system keeps them; where they are coarser, an edit and its
+// cache may carry the same time, and the cache is then current.
+TEST_F(TableLoader, EditWithinTheSecondOfItsCacheIsReadUnlessItIsNoLater) {
+    struct timing {
+        long cache_at;
+        long edit_at;
+        bool edit_is_read;
+    };
+    constexpr timing timings[] = {
+        {.cache_at = 100'000'000, .edit_at = 108'000'000, .edit_is_read = true},
+        {.cache_at = 0, .edit_at = 1, .edit_is_read = true},
+        {.cache_at = 500'000'000, .edit_at = 500'000'000, .edit_is_read = false},
+        {.cache_at = 900'000'000, .edit_at = 100'000'000, .edit_is_read = false},
+    };
+    for (const auto& [cache_at, edit_at, edit_is_read] : timings) {
+        lib.write("edit/k_info.txt", "V:0.8.6\nN:1:Pike\n");
+        EXPECT_EQ(loaded_name(), "Pike");
+        lib.write("edit/k_info.txt", "V:0.8.6\nN:1:Pike\nF:STR | SHINY\n");
+        date_within_a_second(lib.path("data/k_info.raw"), cache_at);
+        date_within_a_second(lib.path("edit/k_info.txt"), edit_at);
+
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        if (edit_is_read) {
+            EXPECT_THAT(load_kind_table,
+                        testing::Throws<std::string>(testing::Eq("Error in 'k_info.txt' file.")))
+                << cache_at << " " << edit_at;
+        } else {
+            EXPECT_EQ(loaded_name(), "Pike") << cache_at << " " << edit_at;
+        }
+        lib.remove("data/k_info.raw");
+    }
+}
+
+// Nobody but its owner may replace a cache in a folder with the sticky bit; another player's start still
+// plays by the newer definitions, and leaves the cache and the folder as they were.
+TEST_F(TableLoader, AnotherPlayersOldCacheInAStickyFolderGivesWayToTheDefinitions) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can play as two players.";
+    constexpr uid_t cache_owner = 1501;
+    constexpr uid_t player = 1502;
+    EXPECT_EQ(loaded_name(), "Pike");
+    const std::string old_cache = lib.read("data/k_info.raw");
+    ASSERT_EQ(::chown(lib.path("data/k_info.raw").c_str(), cache_owner, cache_owner), 0);
+    fs::permissions(lib.path(), fs::perms(0755));
+    fs::permissions(lib.path("data"), fs::perms(01777));
+    edit("V:0.8.6\nN:1:Lance\n", 5s);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(player) != 0 || ::setuid(player) != 0) ::_exit(2);
+        const scoped_value throwing(quit_hook, [](exit_text text) { throw std::string(*text); });
+        try {
+            ::_exit(loaded_name() == "Lance" ? 0 : 1);
+        } catch (const std::string& text) {
+            std::cerr << text << '\n';
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(lib.read("data/k_info.raw"), old_cache);
+    EXPECT_THAT(names_in(lib.path("data")), ElementsAre("k_info.raw"));
 }
 
 TEST_F(TableLoader, DamagedCacheIsRebuilt) {
