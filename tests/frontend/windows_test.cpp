@@ -60,14 +60,19 @@ TEST_F(FrontEnd, SubWindowsFollowTheMainWindow) {
     window().set_minimised(true);
     screen.pump_all_messages();
     EXPECT_FALSE(window(1).visible);
+    // The desktop brings the main window back as the active one, and the sub-window leaves it so.
+    window().activate();
     window().set_minimised(false);
     screen.pump_all_messages();
     EXPECT_TRUE(window(1).visible);
     EXPECT_FALSE(window(2).visible);
+    EXPECT_EQ(screen.front_to_back.front(), &window());
+    EXPECT_EQ(screen.keyboard_holder, &window());
 
     window(1).activate();
     tell(0, activation_change{.active = true});
     EXPECT_EQ(screen.front_to_back.front(), &window());
+    EXPECT_EQ(screen.keyboard_holder, &window());
 
     choose(menu_id::visibility, 0);
     EXPECT_THAT(take_boxes(), ElementsAre("You are not allowed to do that!"));

@@ -23,8 +23,12 @@ void desktop_window::invalidate() {
     if (visible_) post(paint_request{canvas_.bounds()});
 }
 
-void desktop_window::set_visible(bool visible) {
-    show_or_hide(visible);
+void desktop_window::set_visible(bool visible) { change_visibility(visible, true); }
+
+void desktop_window::show_without_activating() { change_visibility(true, false); }
+
+void desktop_window::change_visibility(bool visible, bool activating) {
+    show_or_hide(visible, activating);
     visible_ = visible;
     fit_canvas();
     if (visible_ && missed_paint_) invalidate();

@@ -63,8 +63,12 @@ public:
     void send(const window_message& message) const { procedure_(message); }
 
     /// Shows or hides the window. A hidden window keeps the canvas that it had and is not painted, which
-    /// saves the start of the program sizing and painting sub-windows that nobody looks at.
+    /// saves the start of the program sizing and painting sub-windows that nobody looks at. A window shown
+    /// here may take the keyboard, as the window manager gives it to a window that appears.
     void set_visible(bool visible);
+
+    /// Shows the window and leaves the keyboard with the window that has it.
+    void show_without_activating();
 
     /// Brings the window to the front and gives it the keyboard.
     virtual void activate() = 0;
@@ -93,9 +97,10 @@ protected:
 
     pixel_size client_size() const { return client_; }
 
-    virtual void show_or_hide(bool visible) = 0;
+    virtual void show_or_hide(bool visible, bool activating) = 0;
 
 private:
+    void change_visibility(bool visible, bool activating);
     void fit_canvas();
 
     desktop& owner_;

@@ -62,13 +62,22 @@ struct as_main_window : any_window {
     void operator()(const size_change& change) const {
         if (!change.minimised) fit_cells_to_client(record, change.client);
         for (window_record& other : sub_windows()) {
-            if (other.visible) other.window->set_visible(!change.minimised);
+            if (!other.visible) continue;
+            if (change.minimised) {
+                other.window->set_visible(false);
+                continue;
+            }
+            // The player has brought back the main window to play in it, and need not activate it anew.
+            other.window->show_without_activating();
+            other.window->place_behind(*record.window);
         }
     }
 
     void operator()(const activation_change& change) const {
         if (!change.active || change.minimised) return;
         for (window_record& other : sub_windows()) other.window->place_behind(*record.window);
+        // The menu's keys work only here, whichever window the desktop gave the keyboard meanwhile.
+        record.window->activate();
     }
 
     void operator()(const close_request&) const { exit_chosen(); }

@@ -9,11 +9,26 @@ memory_window::memory_window(memory_desktop& owner, const window_description& wa
     desktop_.front_to_back.push_back(this);
 }
 
-memory_window::~memory_window() { std::erase(desktop_.front_to_back, this); }
+memory_window::~memory_window() {
+    std::erase(desktop_.front_to_back, this);
+    if (desktop_.keyboard_holder == this) desktop_.keyboard_holder = nullptr;
+}
 
 void memory_window::activate() {
     std::erase(desktop_.front_to_back, this);
     desktop_.front_to_back.insert(desktop_.front_to_back.begin(), this);
+    desktop_.keyboard_holder = this;
+}
+
+void memory_window::show_or_hide(bool shown, bool activating) {
+    if (shown && !visible) {
+        auto& stack = desktop_.front_to_back;
+        std::erase(stack, this);
+        stack.insert(stack.begin(), this);
+        if (activating) desktop_.keyboard_holder = this;
+    }
+    if (!shown && desktop_.keyboard_holder == this) desktop_.keyboard_holder = nullptr;
+    visible = shown;
 }
 
 void memory_window::place_behind(desktop_window& front) {

@@ -45,7 +45,7 @@ public:
     logical_palette palette;
 
 private:
-    void show_or_hide(bool shown) override { visible = shown; }
+    void show_or_hide(bool shown, bool activating) override;
 
     memory_desktop& desktop_;
 };
@@ -85,6 +85,9 @@ public:
 
     // What the program did.
     std::vector<memory_window*> front_to_back;
+    /// The active window, to which the user's keys go. A window that appears comes to the front, and takes
+    /// the keyboard unless it asks not to, as under a window manager that gives it to every new window.
+    memory_window* keyboard_holder = nullptr;
     surface icon;
     logical_palette shown_palette;
     std::vector<message_box> boxes;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -160,8 +161,13 @@ void qt_window::present() {
     }
 }
 
-void qt_window::show_or_hide(bool visible) {
+void qt_window::show_or_hide(bool visible, bool activating) {
     if (visible == isVisible()) return;
+    // A window manager gives the keyboard to a window that appears, unless the window asks it not to. The
+    // toolkit reads the widget's wish only when it makes the native window, and the native window's own at
+    // every show.
+    setAttribute(Qt::WA_ShowWithoutActivating, !activating);
+    if (QWindow* const native = windowHandle()) native->setProperty("_q_showWithoutActivating", !activating);
     if (!visible) {
         // Without this the window manager would choose a new place when the window comes back.
         const QPoint place = pos();

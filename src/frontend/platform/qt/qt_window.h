@@ -31,7 +31,7 @@ public:
     void set_menu_item(int id, menu_item_state state) override;
 
 private:
-    void show_or_hide(bool visible) override;
+    void show_or_hide(bool visible, bool activating) override;
     void add_menu_items(QMenu& menu, const std::vector<menu_item>& items);
     QSize size_with_menu(pixel_size client) const;
     void report_current_size();
