@@ -58,18 +58,34 @@ std::optional<std::string> path_link_target(std::string_view path) {
     return target.string();
 }
 
-std::optional<std::string> path_through_links(std::string_view path) {
+std::optional<std::string> path_resolved(std::string_view path) {
+    namespace fs = std::filesystem;
     // As many links as the system itself follows in one path.
     constexpr int longest_chain = 40;
 
-    std::filesystem::path current(path);
-    for (int followed = 0; followed <= longest_chain; ++followed) {
-        if (current.native().size() > longest_path) return std::nullopt;
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) return current;
-        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
-        if (error || target.empty()) return std::nullopt;
-        current = target.is_absolute() ? target : current.parent_path() / target;
+    if (!path_expand(path)) return std::nullopt;
+    std::error_code error;
+    fs::path current = fs::absolute(path, error);
+    for (int followed = 0; !error && followed <= longest_chain; ++followed) {
+        // A name such as ".." is no file's own: it is the folder that it leads to.
+        const fs::path name = current.filename();
+        if (name.empty() || name == "." || name == "..") {
+            current = fs::canonical(current, error);
+            if (error || current.native().size() > longest_path) break;
+            return current.native();
+        }
+        const fs::path folder = fs::canonical(current.parent_path(), error);
+        if (error) break;
+        current = folder / name;
+        if (current.native().size() > longest_path) break;
+
+        const fs::file_status status = fs::symlink_status(current, error);
+        if (status.type() == fs::file_type::not_found) return current.native();
+        if (error) break;
+        if (!fs::is_symlink(status)) return current.native();
+        const fs::path target = fs::read_symlink(current, error);
+        if (target.empty()) break;
+        current = folder / target;
     }
     return std::nullopt;
 }

@@ -27,9 +27,10 @@ bool path_exists(std::string_view path);
 /// Where the symbolic link at a path points; nothing when there is no link there.
 std::optional<std::string> path_link_target(std::string_view path);
 
-/// The path of the file that the symbolic links at `path` lead to, one after another, whether or not it
-/// exists; `path` itself where it is no link. Nothing for a loop, or a path that would be too long.
-std::optional<std::string> path_through_links(std::string_view path);
+/// The absolute path, with no link along it, of the file that `path` names now, whether or not it exists:
+/// every link on the way is followed, in its folders and in its last name. Nothing for a loop, a folder
+/// that is missing or cannot be searched, or a path that would be too long.
+std::optional<std::string> path_resolved(std::string_view path);
 
 /// Gives a file a second name, or where the system cannot do that, copies it.
 call_result path_link_or_copy(std::string_view from, std::string_view to);

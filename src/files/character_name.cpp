@@ -32,9 +32,12 @@ std::string file_stem_of(std::string_view name) {
 }
 
 /// Namesakes are numbered, so that a new character never saves over an old one, nor over one that another
-/// game is creating. The game holds the name it takes.
+/// game is creating. The game holds the name it takes, in the save folder that the links along its path
+/// lead to now, and saves there for the rest of the game.
 std::string unused_savefile_path(std::string_view stem) {
-    const std::string plain = path_join(save_dir, stem);
+    const auto folder = path_resolved(save_dir);
+    const std::string plain = path_join(folder.value_or(save_dir), stem);
+    if (!folder) quit_program(claim_refusal(character_claim::unlockable, plain));
     std::string path = plain;
     for (int number = 2;; ++number) {
         if (!path_exists(path)) {

@@ -252,8 +252,9 @@ TEST_F(CharacterLock, SavefileReachedThroughALinkIsTheFileThatItNames) {
         release_character();
     }
 
-    // A link that leads nowhere opens nothing, and makes nothing where it leads; nor does one to a file
-    // whose path is longer than the game takes, which the game could neither lock nor save as that file.
+    // A link that leads nowhere opens nothing, and makes nothing where it leads; nor does a loop, nor a link
+    // to a file or a folder whose path is longer than the game takes, which the game could neither lock nor
+    // save as that file.
     fs::create_symlink(lib.path("user/elsewhere/missing"), lib.path("user/dangling"));
     fs::create_symlink("loop", lib.path("user/loop"));
     fs::path deep = lib.path("user/elsewhere/deep");
@@ -261,13 +262,96 @@ TEST_F(CharacterLock, SavefileReachedThroughALinkIsTheFileThatItNames) {
     fs::create_directories(deep);
     fs::copy_file(savefile, deep / name);
     fs::create_symlink(deep / name, lib.path("user/far"));
-    for (const char* broken : {"user/dangling", "user/loop", "user/far"}) {
+    fs::create_directory_symlink(deep, lib.path("user/deep"));
+    const std::string broken_paths[] = {"user/dangling", "user/loop", "user/loop/" + name, "user/far",
+                                        "user/deep/" + name};
+    for (const std::string& broken : broken_paths) {
         savefile_path = lib.path(broken);
         EXPECT_EQ(reason_for_refusal(), "broken savefile") << broken;
     }
     EXPECT_TRUE(fs::is_symlink(lib.path("user/far")));
     EXPECT_THAT(names_in(lib.path("user/elsewhere")), UnorderedElementsAre("alias", "deep"));
     EXPECT_THAT(names_in(deep), ElementsAre(name));
+}
+
+/// Points a link somewhere else, as a player may while the game plays.
+void retarget(const std::string& link, const std::string& target) {
+    fs::remove(link);
+    fs::create_directory_symlink(target, link);
+}
+
+TEST_F(CharacterLock, CharacterIsSavedWhereItWasTakenHoweverTheLinksOnTheWayChange) {
+    const std::string name = fs::path(saved_character()).filename();
+    const auto character = lib.read("save/" + name);
+    const std::string other_character = "another player's character";
+    for (const char* folder : {"user/one/inner", "user/two/inner"}) fs::create_directories(lib.path(folder));
+    fs::create_directory_symlink("saves", lib.path("user/chain"));
+    fs::create_symlink("saves/" + name, lib.path("user/alias"));
+    const struct {
+        const char* what;
+        std::string path;
+        std::string moved_link;
+        std::string first_target;
+        std::string second_target;
+    } shapes[] = {
+        {"a folder link", "user/saves/" + name, "user/saves", "one", "two"},
+        {"a chain of folder links", "user/chain/" + name, "user/saves", "one", "two"},
+        {"a link to the file through a folder link", "user/alias", "user/saves", "one", "two"},
+        {"'..' after a folder link", "user/up/../" + name, "user/up", "one/inner", "two/inner"},
+        {"an absolute folder link", "user/saves/" + name, "user/saves", lib.path("user/one"),
+         lib.path("user/two")},
+    };
+
+    for (int gold = 100000; const auto& [what, path, moved_link, first_target, second_target] : shapes) {
+        lib.write("user/one/" + name, character);
+        lib.write("user/two/" + name, other_character);
+        retarget(lib.path(moved_link), first_target);
+        savefile_path = lib.path(path);
+        reopen_savefile();
+        ASSERT_TRUE(game.awaits_command()) << what;
+        play("\023");
+
+        // Between two saves, and so between the lock and the save.
+        retarget(lib.path(moved_link), second_target);
+        EXPECT_TRUE(file_lock(character_lock_path(lib.path("user/one/" + name)), {}).held_elsewhere())
+            << what;
+        player.gold = ++gold;
+        press("\030");
+        for (int i = 0; i < 5 && !game.has_quit(); ++i) game.press("\033");
+        ASSERT_TRUE(game.has_quit()) << what;
+
+        EXPECT_TRUE(lib.read("user/two/" + name) == other_character)
+            << what << ": the other one is saved over";
+        EXPECT_THAT(names_in(lib.path("user/two")), UnorderedElementsAre(name, "inner")) << what;
+        EXPECT_THAT(names_in(lib.path("user/one")), UnorderedElementsAre(name, "inner"))
+            << what << ": no lock is left";
+        EXPECT_TRUE(fs::is_symlink(lib.path(moved_link))) << what;
+        savefile_path = lib.path("user/one/" + name);
+        reopen_savefile();
+        EXPECT_EQ(player.gold, gold) << what;
+        release_character();
+    }
+}
+
+TEST_F(CharacterLock, NewCharacterStaysInTheSaveFolderThatItWasMadeIn) {
+    for (const char* folder : {"user/one", "user/two"}) fs::create_directories(lib.path(folder));
+    fs::create_directory_symlink("one", lib.path("user/saves"));
+    const scoped_value linked(save_dir, lib.path("user/saves"));
+
+    start_as_warrior();
+    const std::string name = fs::path(savefile_path).filename();
+    EXPECT_EQ(savefile_path, lib.path("user/one/" + name));
+    retarget(lib.path("user/saves"), "two");
+    player.gold = 4321;
+    press("\030");
+    for (int i = 0; i < 5 && !game.has_quit(); ++i) game.press("\033");
+    ASSERT_TRUE(game.has_quit());
+
+    EXPECT_THAT(names_in(lib.path("user/two")), ElementsAre());
+    EXPECT_THAT(names_in(lib.path("user/one")), ElementsAre(name)) << "no lock is left";
+    savefile_path = lib.path("user/one/" + name);
+    reopen_savefile();
+    EXPECT_EQ(player.gold, 4321);
 }
 
 TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {

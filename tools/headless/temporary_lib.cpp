@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 std::string make_temporary_directory() {
     std::string path = fs::temp_directory_path() / "duskmoor-lib-XXXXXX";
     if (!::mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
-    return path;
+    // As the game names a savefile: with no link on the way, where the system's temporary folder has one.
+    return fs::canonical(path).string();
 }
 
 }  // namespace

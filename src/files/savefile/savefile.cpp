@@ -93,9 +93,10 @@ bool write_savefile() {
 bool load_character_from_savefile() {
     start_from_no_game();
     if (savefile_path.empty()) return true;
-    // A savefile reached through a link is the file that the link names: that file is locked and saved
-    // over, and the link stays. A file that no path within the game's limit names cannot be held so.
-    auto named = path_through_links(savefile_path);
+    // The character is the file that the path names now, through whatever links lie along it: that file is
+    // locked and saved over for the rest of the game, however the links are changed meanwhile, and the
+    // links stay. A file that no path within the game's limit names cannot be held so.
+    auto named = path_resolved(savefile_path);
     if (!named) return refuse_savefile("Cannot open savefile");
     savefile_path = std::move(*named);
     if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
