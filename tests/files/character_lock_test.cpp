@@ -354,6 +354,37 @@ TEST_F(CharacterLock, NewCharacterStaysInTheSaveFolderThatItWasMadeIn) {
     EXPECT_EQ(player.gold, 4321);
 }
 
+TEST_F(CharacterLock, FolderPutAsideForALinkKeepsTheGameFromSavingElsewhere) {
+    const std::string name = fs::path(saved_character()).filename();
+    const auto character = lib.read("save/" + name);
+    const std::string other_character = "another player's character";
+    for (const char* folder : {"user/one", "user/two"}) fs::create_directories(lib.path(folder));
+    lib.write("user/one/" + name, character);
+    lib.write("user/two/" + name, other_character);
+    savefile_path = lib.path("user/one/" + name);
+    reopen_savefile();
+    ASSERT_TRUE(game.awaits_command());
+
+    // The folder that the character was taken in goes aside, and a link to another takes its name.
+    fs::rename(lib.path("user/one"), lib.path("user/aside"));
+    fs::create_directory_symlink("two", lib.path("user/one"));
+    player.gold = 2468;
+    press("\023");
+    EXPECT_EQ(screen_row(0), "Saving game... failed!");
+    EXPECT_TRUE(lib.read("user/two/" + name) == other_character) << "the other one is saved over";
+    EXPECT_THAT(names_in(lib.path("user/two")), ElementsAre(name));
+
+    // Once the folder is back, the character is saved in it again.
+    fs::remove(lib.path("user/one"));
+    fs::rename(lib.path("user/aside"), lib.path("user/one"));
+    press("\030");
+    for (int i = 0; i < 5 && !game.has_quit(); ++i) game.press("\033");
+    ASSERT_TRUE(game.has_quit());
+    EXPECT_THAT(names_in(lib.path("user/one")), ElementsAre(name)) << "no lock is left";
+    reopen_savefile();
+    EXPECT_EQ(player.gold, 2468);
+}
+
 TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {
     const auto saved = read_whole_file(saved_character(), largest_savefile);
     const auto too_long = [](const std::string& savefile) {

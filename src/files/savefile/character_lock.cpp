@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "base/file_handle.h"
@@ -24,7 +25,9 @@ public:
     explicit held_character(std::string_view savefile)
         : savefile_(savefile),
           lock_path_(character_lock_path(savefile)),
-          lock_(lock_path_, {.create = true}) {}
+          lock_(lock_path_, {.create = true}),
+          folder_path_(std::filesystem::path(savefile).parent_path().string()),
+          folder_(handle_open_folder(folder_path_)) {}
     ~held_character() {
         // A child process that ends by `exit` must not take its parent's lock away.
         if (lock_.guards() && owner_ == ::getpid() && is_empty_and_named()) path_remove(lock_path_);
@@ -34,6 +37,10 @@ public:
 
     const std::string& savefile() const { return savefile_; }
     const file_lock& lock() const { return lock_; }
+
+    /// Whether the folder that the character was taken in still has its name. Where another, or a link,
+    /// has taken it, the same path leads to a file that is not this character's.
+    bool stands_where_taken() const { return handle_is_named(folder_, folder_path_, true); }
 
 private:
     /// A lock holds nothing, so a file of that name that holds something was not made for one, and stays.
@@ -46,6 +53,8 @@ private:
     std::string savefile_;
     std::string lock_path_;
     file_lock lock_;
+    std::string folder_path_;
+    file_handle folder_;
     pid_t owner_ = ::getpid();
 };
 
@@ -72,7 +81,9 @@ std::string character_lock_path(std::string_view savefile) {
 }
 
 character_claim claim_character(std::string_view path) {
-    if (held && held->savefile() == path) return claim_of(held->lock().state());
+    if (held && held->savefile() == path) {
+        return held->stands_where_taken() ? claim_of(held->lock().state()) : character_claim::unlockable;
+    }
     release_character();
 
     held = std::make_unique<held_character>(path);
