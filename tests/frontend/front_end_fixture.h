@@ -51,6 +51,8 @@ protected:
     memory_desktop screen;
 };
 
+inline void PrintTo(const pixel_point& point, std::ostream* out) { *out << point.x << ',' << point.y; }
+
 inline void PrintTo(const pixel_size& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
 
 inline void PrintTo(const pixel_rect& area, std::ostream* out) {

@@ -45,6 +45,8 @@ TEST_F(FrontEnd, FirstRunOpensTheMainWindowAndLeavesSettingsBehind) {
 }
 
 TEST_F(FrontEnd, SettingsAreReadAndOtherKeysSurvive) {
+    // A second screen on the left.
+    screen.screen_area = {-1920, 0, 1920, 1080};
     start(
         "; mine\r\n[orvalis]\r\n Fiddle = 1\r\nforce_roguelike=2\r\nDebugName=\r\nGraphics=2\r\n"
         "[Term-0]\r\nVisible=0\r\nMaximized=1\r\nFont=c:\\fonts\\10x20.fon\r\nTileHgt=22\r\nNumCols="

@@ -4,6 +4,7 @@
 #include "base/program_state.h"
 #include "frontend/front_end_fixture.h"
 #include "frontend/win/file_menu.h"
+#include "frontend/win/front_end.h"
 #include "frontend/win/host.h"
 #include "frontend/win/program_files.h"
 #include "support/odd_files.h"
@@ -45,6 +46,80 @@ TEST_F(FrontEnd, ResizingChangesTheTerminalWithinItsLimits) {
     EXPECT_EQ(cells_after(1, {161, 66}), std::pair(20, 5));
     EXPECT_EQ(cells_after(1, {0, 0}), std::pair(1, 1));
     EXPECT_EQ(current_term, main_term());
+}
+
+// A frame of 1 pixel with a title bar of 20 and a bottom edge of 5, and a menu bar of 20; the main window's
+// border is 2 pixels, a sub-window's 1, and the cells are 8 by 13.
+TEST_F(FrontEnd, WindowsComeUpWhollyOnTheScreen) {
+    struct where {
+        int columns = 0;
+        int rows = 0;
+        pixel_point corner;
+    };
+    struct shape {
+        const char* name;
+        pixel_rect screen;
+        const char* saved;
+        where main;
+        where sub;
+    };
+    // Panels take 40 pixels on the left of the usual screen and 30 at its top.
+    constexpr pixel_rect usual{40, 30, 1400, 1000};
+    const shape shapes[] = {
+        {"fits", usual, "PositionX=300\nPositionY=200\n", {80, 24, {300, 200}}, {80, 24, {300, 200}}},
+        {"touches every edge",
+         {0, 0, 646, 361},
+         "PositionX=0\nPositionY=0\n",
+         {80, 24, {0, 0}},
+         {80, 24, {0, 0}}},
+        {"beyond the screen",
+         usual,
+         "PositionX=2600\nPositionY=1500\n",
+         {80, 24, {754, 639}},
+         {80, 24, {756, 661}}},
+        {"before the screen",
+         usual,
+         "PositionX=-300\nPositionY=-200\n",
+         {80, 24, {40, 30}},
+         {80, 24, {40, 30}}},
+        {"larger than the screen",
+         usual,
+         "PositionX=100\nPositionY=50\nNumCols=200\nNumRows=90\nMaximized=1\n",
+         {169, 70, {42, 41}},
+         {169, 72, {44, 37}}},
+        // The game's screen must fit in the main window, which keeps its corner on the screen.
+        {"screen smaller than the game's",
+         {0, 0, 600, 400},
+         "PositionX=300\nPositionY=200\n",
+         {80, 24, {0, 39}},
+         {74, 24, {4, 61}}},
+        {"far beyond",
+         usual,
+         "PositionX=2147483647\nPositionY=-2147483648\n",
+         {80, 24, {754, 30}},
+         {80, 24, {756, 30}}},
+    };
+
+    for (const shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        front_end_reset();
+        screen.screen_area = shape.screen;
+        screen.frame = {.left = 1, .top = 20, .right = 1, .bottom = 5};
+        screen.menu_height = 20;
+        start(std::string("[Term-0]\n") + shape.saved + "[Term-1]\nVisible=1\n" + shape.saved + "[Term-2]\n" +
+              shape.saved);
+
+        for (const int index : {0, 1, 2}) {
+            const where& wanted = index == 0 ? shape.main : shape.sub;
+            const window_record& record = window_records[index];
+            EXPECT_EQ(std::pair(record.columns, record.rows), std::pair(wanted.columns, wanted.rows))
+                << index;
+            EXPECT_EQ(window(index).placement().position, wanted.corner) << index;
+            EXPECT_EQ(term_table[index]->width, wanted.columns) << index;
+        }
+        EXPECT_EQ(window().canvas().size(), window_compute_size(main_window()));
+        EXPECT_EQ(window(1).canvas().size(), window_compute_size(window_records[1]));
+    }
 }
 
 TEST_F(FrontEnd, SubWindowsFollowTheMainWindow) {

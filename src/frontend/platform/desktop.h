@@ -30,6 +30,14 @@ enum class window_frame {
     tool,  ///< It can only be moved, resized and closed.
 };
 
+/// How far a window reaches beyond its client area on each side: its frame, and a menu bar above.
+struct frame_margins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 struct window_placement {
     pixel_point position;  ///< Of the frame's top left corner, when the window is not maximised.
     bool maximized = false;
@@ -80,6 +88,13 @@ public:
     virtual void set_client_size(pixel_size size, pixel_size minimum) = 0;
 
     virtual window_placement placement() const = 0;
+
+    /// Moves the frame's top left corner of a window that is not maximised.
+    virtual void move_to(pixel_point corner) = 0;
+
+    /// Before the window is first shown, those that the window manager means to give it.
+    virtual frame_margins margins() = 0;
+
     virtual void set_menu_item(int id, menu_item_state state) = 0;
 
     /// On a palette display, names the colours that the window draws with.
@@ -156,6 +171,10 @@ public:
     virtual void set_icon(const surface& picture) = 0;
 
     virtual display_kind display() const { return display_kind::true_colour; }
+
+    /// Where windows may lie on the screen that has the most of `area`, or else on the main screen: the
+    /// whole screen less the desktop's panels, in the coordinates of a frame's corner.
+    virtual pixel_rect work_area(const pixel_rect& area) const = 0;
 
     /// A palette of these colours; nothing when the display cannot make one.
     virtual std::optional<logical_palette> create_palette(const std::vector<rgb>& colours) { return colours; }

@@ -121,6 +121,7 @@ void open_window(window_record& record) {
         if (!record.is_main()) quit_program("Failed to create sub-window");
         quit_formatted("Failed to create %s window", main_window_class());
     }
+    window_keep_on_screen(record);
     window_attach_term(record);
     window_apply_size(record);
     if (!record.visible) return;

@@ -1,5 +1,7 @@
 #include "frontend/win/window_record.h"
 
+#include "frontend/win/host.h"
+
 namespace duskmoor {
 namespace {
 
@@ -11,6 +13,15 @@ constexpr pixel_point cascade_step{30, 20};
 
 pixel_size client_size_for(const window_record& record, int columns, int rows) {
     return {columns * record.cell.width + 2 * record.border, rows * record.cell.height + 2 * record.border};
+}
+
+/// Farther than any screen reaches, yet near enough that the far corner of a window there can be counted.
+constexpr int farthest_corner = 1 << 20;
+
+/// The start nearest `wanted` from which `length` pixels lie between `first` and `end`, or `first` for a
+/// length that cannot, so that the title and the menu stay within reach.
+int nearest_start_within(int wanted, int length, int first, int end) {
+    return std::max(first, std::min(wanted, end - length));
 }
 
 pixel_size minimum_size(const window_record& record) {
@@ -38,6 +49,29 @@ void window_set_cell_counts(window_record& record, int columns, int rows) {
 
 pixel_size window_compute_size(const window_record& record) {
     return client_size_for(record, record.columns, record.rows);
+}
+
+void window_keep_on_screen(window_record& record) {
+    const frame_margins margins = record.window->margins();
+    const pixel_size around{margins.left + margins.right + 2 * record.border,
+                            margins.top + margins.bottom + 2 * record.border};
+    const auto outer_size = [&] {
+        return pixel_size{record.columns * record.cell.width + around.width,
+                          record.rows * record.cell.height + around.height};
+    };
+    const pixel_point wanted{std::clamp(record.position.x, -farthest_corner, farthest_corner),
+                             std::clamp(record.position.y, -farthest_corner, farthest_corner)};
+    const pixel_rect area = host->work_area(pixel_rect::at(wanted, outer_size()));
+
+    window_set_cell_counts(record,
+                           std::min(record.columns, (area.width() - around.width) / record.cell.width),
+                           std::min(record.rows, (area.height() - around.height) / record.cell.height));
+    const pixel_size outer = outer_size();
+    const pixel_point corner{nearest_start_within(wanted.x, outer.width, area.left, area.right),
+                             nearest_start_within(wanted.y, outer.height, area.top, area.bottom)};
+    if (corner == record.position) return;
+    record.position = corner;
+    record.window->move_to(corner);
 }
 
 void window_apply_size(window_record& record) {

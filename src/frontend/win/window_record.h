@@ -60,6 +60,10 @@ void window_set_cell_counts(window_record& record, int columns, int rows);
 /// The client area that holds the record's cells and borders.
 pixel_size window_compute_size(const window_record& record);
 
+/// Brings the whole of the window, frame and all, onto the screen where it would come up: it is moved as
+/// little as it can be, and loses cells only where it is larger than the screen and may be smaller.
+void window_keep_on_screen(window_record& record);
+
 /// Gives the window, if there is one, the size of its cells and has it repainted.
 void window_apply_size(window_record& record);
 

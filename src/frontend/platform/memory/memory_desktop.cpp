@@ -42,6 +42,12 @@ void memory_window::set_client_size(pixel_size size, pixel_size minimum) {
     if (size != client_size()) report_size(size, false);
 }
 
+frame_margins memory_window::margins() {
+    frame_margins margins = desktop_.frame;
+    if (!description.menu.empty()) margins.top += desktop_.menu_height;
+    return margins;
+}
+
 int memory_window::realize_palette() {
     if (desktop_.fault == desktop_fault::palette_mapping) return 0;
     desktop_.shown_palette = palette;

@@ -28,6 +28,8 @@ public:
     void place_behind(desktop_window& front) override;
     void set_client_size(pixel_size size, pixel_size minimum) override;
     window_placement placement() const override { return description.placement; }
+    void move_to(pixel_point corner) override { description.placement.position = corner; }
+    frame_margins margins() override;
     void set_menu_item(int id, menu_item_state state) override { menu_states[id] = state; }
     void select_palette(const logical_palette& colours) override { palette = colours; }
     int realize_palette() override;
@@ -58,6 +60,7 @@ public:
     std::unique_ptr<desktop_window> create_window(const window_description& description) override;
     void set_icon(const surface& picture) override { icon = picture; }
     display_kind display() const override { return posing_as; }
+    pixel_rect work_area(const pixel_rect&) const override { return screen_area; }
     std::optional<logical_palette> create_palette(const std::vector<rgb>& colours) override;
     bitmap_font stock_font() override;
     void show_box(const message_box& box) override { boxes.push_back(box); }
@@ -76,6 +79,13 @@ public:
     display_kind posing_as = display_kind::true_colour;
     desktop_fault fault = desktop_fault::none;
     std::optional<std::string> chosen_file;
+
+    /// The one screen, less its panels; no window is too large for it unless the test makes it smaller.
+    pixel_rect screen_area{0, 0, largest_surface_side, largest_surface_side};
+
+    /// What the frame of every window takes, and what the main window's menu bar adds above.
+    frame_margins frame;
+    int menu_height = 0;
 
     /// The user takes one of these steps each time that the program waits.
     std::deque<std::function<void()>> user_steps;

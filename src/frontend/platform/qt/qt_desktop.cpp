@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QThread>
 #include <charconv>
@@ -165,6 +166,20 @@ public:
 
     std::unique_ptr<desktop_window> create_window(const window_description& description) override {
         return std::make_unique<qt_window>(*this, description);
+    }
+
+    pixel_rect work_area(const pixel_rect& area) const override {
+        const QRect wanted(area.left, area.top, area.width(), area.height());
+        const QScreen* chosen = QGuiApplication::primaryScreen();
+        long long most = 0;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QRect common = screen->geometry() & wanted;
+            const long long shared = common.isEmpty() ? 0 : 1LL * common.width() * common.height();
+            if (shared > most) std::tie(chosen, most) = std::pair(screen, shared);
+        }
+        if (!chosen) return area;
+        const QRect room = chosen->availableGeometry();
+        return pixel_rect::at({room.x(), room.y()}, {room.width(), room.height()});
     }
 
     void set_icon(const surface& picture) override {

@@ -9,11 +9,16 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "frontend/platform/qt/qt_keys.h"
@@ -61,15 +66,20 @@ std::string instance_name(xcb_connection_t* connection, xcb_window_t window) {
     return std::string(names.substr(0, names.find('\0')));
 }
 
+/// The display server's connection, on a desktop that has one.
+xcb_connection_t* x11_connection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // The toolkit gives every window of the program one class, but task bars and window managers tell the
 // main window from the sub-windows by theirs. They read it when the window is mapped, so it is set as
 // soon as the window exists, before it is first shown.
 void set_window_class(WId id, const std::string& class_name) {
     // Other platforms may speak to a display server too, without making their windows there.
-    if (class_name.empty() || QGuiApplication::platformName() != "xcb") return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return;
+    xcb_connection_t* const connection = x11_connection();
+    if (class_name.empty() || !connection) return;
     const auto window = static_cast<xcb_window_t>(id);
 
     std::string names = instance_name(connection, window);
@@ -92,6 +102,106 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, answer);
     }
 };
+
+xcb_atom_t atom_named(xcb_connection_t* connection, std::string_view name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, false, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+/// The frame's left, right, top and bottom widths, once the window manager has set them on the window.
+std::optional<frame_margins> frame_extents(xcb_connection_t* connection, xcb_window_t window,
+                                           xcb_atom_t extents) {
+    constexpr std::uint32_t widths = 4;
+    // Wider than any frame, and narrow enough to count with.
+    constexpr std::uint32_t widest_side = 1000;
+
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, false, window, extents, XCB_ATOM_CARDINAL, 0, widths),
+            nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != widths * 4) return {};
+    const auto* const width = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto side = [&](int index) { return static_cast<int>(std::min(width[index], widest_side)); };
+    return frame_margins{.left = side(0), .top = side(2), .right = side(1), .bottom = side(3)};
+}
+
+/// Whether the window manager says that it answers a request of this kind.
+bool manager_answers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
+    constexpr std::uint32_t most_atoms = 4096;
+
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, false, root, atom_named(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
+                             0, most_atoms),
+            nullptr),
+        &std::free);
+    if (!reply || reply->format != 32) return false;
+    const auto* const first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const std::span<const xcb_atom_t> supported(first, xcb_get_property_value_length(reply.get()) / 4);
+    return std::ranges::find(supported, request) != supported.end();
+}
+
+/// Asks the window manager what frame it means to give a window like the probe, which it has not framed.
+std::optional<frame_margins> ask_for_frame(xcb_connection_t* connection, xcb_window_t probe) {
+    // The answer takes a few milliseconds, but a manager may say that it answers and never do so.
+    constexpr auto patience = std::chrono::milliseconds(500);
+
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t kind = atom_named(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!manager_answers(connection, root, kind)) return {};
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = probe;
+    request.type = kind;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+
+    const xcb_atom_t extents = atom_named(connection, "_NET_FRAME_EXTENTS");
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const auto answer = frame_extents(connection, probe, extents)) return answer;
+        QThread::msleep(1);
+    }
+    return {};
+}
+
+/// The window manager counts the display's own pixels, and the toolkit those of the screen's scale.
+frame_margins in_scaled_pixels(frame_margins margins) {
+    const QScreen* const screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    const auto scaled = [&](int side) { return static_cast<int>(std::ceil(side / ratio)); };
+    return {scaled(margins.left), scaled(margins.top), scaled(margins.right), scaled(margins.bottom)};
+}
+
+/// The frame that the window manager gives a window that it has not framed yet; none where it will not say.
+frame_margins planned_frame() {
+    // A window of the program's own cannot be the probe: once the toolkit has made it on the display, it
+    // places the window's inside, and no longer its frame, where the window is moved before it is shown.
+    static std::optional<frame_margins> planned;
+    if (planned) return *planned;
+    planned.emplace();
+    xcb_connection_t* const connection = x11_connection();
+    if (!connection) return *planned;
+
+    const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t probe = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    if (const auto answer = ask_for_frame(connection, probe)) planned = in_scaled_pixels(*answer);
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
+    return *planned;
+}
 
 }  // namespace
 
@@ -215,6 +325,22 @@ void qt_window::limit_dragging() {
 window_placement qt_window::placement() const {
     const QPoint corner = isMaximized() ? normal_position_ : pos();
     return {.position = {corner.x(), corner.y()}, .maximized = isMaximized()};
+}
+
+void qt_window::move_to(pixel_point corner) {
+    normal_position_ = {screen_coordinate(corner.x), screen_coordinate(corner.y)};
+    move(normal_position_);
+}
+
+frame_margins qt_window::margins() {
+    frame_margins margins = planned_frame();
+    if (windowHandle() && isVisible()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        margins = {
+            .left = frame.left(), .top = frame.top(), .right = frame.right(), .bottom = frame.bottom()};
+    }
+    margins.top += menu_height_;
+    return margins;
 }
 
 // Just after the window is restored, the toolkit may still count the maximised frame's border in the first of

@@ -28,6 +28,8 @@ public:
     void place_behind(desktop_window& front) override;
     void set_client_size(pixel_size size, pixel_size minimum) override;
     window_placement placement() const override;
+    void move_to(pixel_point corner) override;
+    frame_margins margins() override;
     void set_menu_item(int id, menu_item_state state) override;
 
 private:
