@@ -194,6 +194,7 @@ entered_score enter_dead_score() {
         return entered;
     }
 
+    death_is_recorded = true;
     const recorded_death death = record_death(savefile_path, dead_score_entry());
     entered.kept = death.kept;
     entered.held_elsewhere = death.insertion.held_elsewhere;

@@ -19,6 +19,10 @@ struct score_highlight {
 void show_hall_of_fame(const std::vector<score_entry>& records, int from, int to,
                        const std::optional<score_highlight>& highlight = std::nullopt);
 
+/// The dead character's record is on its way to the list, or in it: nothing may save the character as
+/// living again, which would let it die a second time into the list.
+inline bool death_is_recorded = false;
+
 /// What became of the dead character's record, kept for the list that the player sees last.
 struct entered_score {
     bool file_opened = false;
