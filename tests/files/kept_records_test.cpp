@@ -75,14 +75,19 @@ protected:
 TEST_F(KeptRecords, ListHeldPastTheGamesPatienceTakesTheRecordAtTheNextStart) {
     start_as_warrior();
     const std::string kept = kept_records_path(savefile_path);
+    // Whatever stands at the name is replaced, and nothing is written where a link leads.
+    lib.write("elsewhere", "untouched");
+    fs::create_symlink(lib.path("elsewhere"), kept);
     {
         const list_reader reader;
         press("Qy@");
         EXPECT_EQ(list(), "");
         EXPECT_EQ(text_of(kept).size(), score_entry_size);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kept)));
         see_the_end();
     }
     EXPECT_TRUE(was_told(held_and_kept));
+    EXPECT_EQ(lib.read("elsewhere"), "untouched");
     const std::string record = text_of(kept);
 
     start_the_program();

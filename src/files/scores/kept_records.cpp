@@ -34,9 +34,10 @@ std::string beside_savefile(std::string_view savefile, std::string_view suffix) 
 }
 
 enum class kept_state {
-    none,     ///< Nothing has the name.
-    records,  ///< A file of the player's own that holds records.
-    foreign,  ///< Something that is not the game's to take or to replace.
+    none,          ///< Nothing has the name.
+    records,       ///< A file of the player's own that holds records.
+    unrecognised,  ///< A file of the player's own that holds something else, which stays.
+    foreign,       ///< Something that is not the player's file, as a link: never taken, but replaced.
 };
 
 struct kept_file {
@@ -60,9 +61,9 @@ bool is_well_formed(const score_entry& entry) {
 /// Records are taken only from a plain file of the player's own with no second name, opened without
 /// following a link, so that nobody can plant records for another player's game to enter.
 kept_file read_kept_file(std::string_view savefile) {
-    if (savefile.empty()) return {kept_state::foreign};
+    if (savefile.empty()) return {kept_state::unrecognised};
     const auto path = path_expand(kept_records_path(savefile));
-    if (!path) return {kept_state::foreign};
+    if (!path) return {kept_state::unrecognised};
     // A pipe must not hold the game up: it is refused below, with all that is not a file.
     const file_handle file(::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file) return {errno == ENOENT || errno == ENOTDIR ? kept_state::none : kept_state::foreign};
@@ -71,14 +72,15 @@ kept_file read_kept_file(std::string_view savefile) {
     struct stat status {};
     const bool own = ::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode) &&
                      status.st_uid == ::geteuid() && status.st_nlink == 1;
-    if (!own || status.st_size == 0 || status.st_size % off_t{score_entry_size} != 0 || status.st_size > most)
-        return {kept_state::foreign};
+    if (!own) return {kept_state::foreign};
+    if (status.st_size == 0 || status.st_size % off_t{score_entry_size} != 0 || status.st_size > most)
+        return {kept_state::unrecognised};
 
     kept_file kept{kept_state::records};
     kept.records.resize(static_cast<std::size_t>(status.st_size) / score_entry_size);
     for (score_entry& entry : kept.records) {
         if (!succeeded(handle_read(file, entry.bytes)) || !is_well_formed(entry))
-            return {kept_state::foreign};
+            return {kept_state::unrecognised};
     }
     return kept;
 }
@@ -140,7 +142,9 @@ recorded_death record_death(std::string_view savefile, const score_entry& record
     pending.push_back({.entry = record});
 
     recorded_death death;
-    if (earlier.state != kept_state::foreign) {
+    // What is not the player's own is renamed over, where the folder lets the player do so: a link that
+    // stands there is replaced, and nothing is written where it leads.
+    if (earlier.state != kept_state::unrecognised) {
         std::vector<score_entry> kept = earlier.records;
         kept.push_back(record);
         // Should the list have been held at a hundred deaths in a row, the oldest go.
