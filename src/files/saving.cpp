@@ -6,6 +6,7 @@
 #include "base/terminal/term.h"
 #include "base/terminal/text_output.h"
 #include "files/savefile/savefile.h"
+#include "files/scores/score_lists.h"
 #include "player/pending_work.h"
 #include "player/player.h"
 #include "world/activity.h"
@@ -38,8 +39,9 @@ bool save_game_and_report() {
 }
 
 void emergency_save() {
-    // A character whose death is on the disk stays dead.
-    if (!character_exists || saved_since_last_key || death_is_saved) quit_program("panic");
+    // A character whose death is on the disk, or on its way to the score list, stays dead.
+    if (!character_exists || saved_since_last_key || death_is_saved || death_is_recorded)
+        quit_program("panic");
 
     message_pending = false;
     clear_top_line();

@@ -35,6 +35,7 @@
 #include "files/file_stem.h"
 #include "files/savefile/character_lock.h"
 #include "files/savefile/savefile.h"
+#include "files/scores/score_lists.h"
 #include "files/window_content_masks.h"
 #include "game/game_start.h"
 #include "magic/random_artefact.h"
@@ -181,7 +182,7 @@ void forget_the_program() {
 }  // namespace
 
 void forget_game() {
-    character_exists = level_exists = savefile_holds_character = death_is_saved = false;
+    character_exists = level_exists = savefile_holds_character = death_is_saved = death_is_recorded = false;
     game_playing = player_is_dead = leaving_level = false;
     message_pending = waiting_for_command = false;
     keymap_pending.reset();

@@ -17,6 +17,7 @@
 #include "data/allocation.h"
 #include "data/table_loader.h"
 #include "files/pref_file.h"
+#include "files/scores/kept_records.h"
 #include "files/scores/score_file.h"
 #include "files/window_content_masks.h"
 #include "magic/random_artefact.h"
@@ -104,6 +105,8 @@ flag_set<window_flag> named_window_contents() {
 void startup_initialise() {
     route_allocation_failures();
     ignore_write_signals();
+    // Deaths that their games could not enter go in before the title, before anything waits for the player.
+    enter_kept_records_of_save_folder();
     show_news();
     ensure_score_file();
     for (const auto& [subject, perform] : loading_steps) {

@@ -136,6 +136,29 @@ TEST_F(Signalled, DeathOnTheDiskStaysAtEveryWaitOfTheEnd) {
     }
 }
 
+TEST_F(Signalled, DeathWhoseSaveFailedIsNotSavedLivingAfterItsRecord) {
+    start_as(race_id::dwarf, class_id::warrior);
+    play("\023");
+    // A folder that holds something cannot be renamed over.
+    const std::string kept = savefile_path + ".kept";
+    std::filesystem::rename(savefile_path, kept);
+    std::filesystem::create_directories(savefile_path + "/in the way");
+    die_by_a_dummy();
+    answer("Dump the screen?", "n");
+    ASSERT_TRUE(was_told("death save failed!"));
+    ASSERT_TRUE(shows("Filename:")) << screen_text();
+    std::filesystem::remove_all(savefile_path);
+    std::filesystem::rename(kept, savefile_path);
+
+    signal_and_wake({SIGTERM});
+    EXPECT_EQ(game.quit_text(), "panic");
+    EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size);
+    forget_termination_request();
+    reopen_savefile();
+    EXPECT_TRUE(game.awaits_command());
+    EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size);
+}
+
 TEST_F(Signalled, RetiredWinnerIsSavedAndEnteredBeforeTheWinnersPicture) {
     for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
         lib.write("apex/scores.raw", "");

@@ -9,6 +9,7 @@
 #include "base/text/format.h"
 #include "files/savefile/savefile.h"
 #include "files/savefile/savefile_body.h"
+#include "files/scores/kept_records.h"
 #include "files/scores/score_file.h"
 #include "objects/naming.h"
 #include "objects/object_list.h"
@@ -187,6 +188,7 @@ TEST_F(Game, DeathLeavesTombstoneDumpBonesAndScore) {
     EXPECT_THAT(lib.read("pref/guido.txt"), HasSubstr("[Character Equipment]"));
     EXPECT_EQ(lib.read("bone/bone.001"), format_text("Guido\n%d\n4\n0\n", player.max_hp));
     EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size);
+    EXPECT_FALSE(path_exists(kept_records_path(savefile_path)));
 
     // The next character takes the file over.
     reopen_savefile();

@@ -106,4 +106,15 @@ std::string claim_refusal(character_claim claim, std::string_view path) {
 
 void release_character() { held.reset(); }
 
+struct character_hold::lock {
+    explicit lock(std::string_view savefile) : character(savefile) {}
+    held_character character;
+};
+
+character_hold::character_hold(std::string_view savefile) : held_(std::make_unique<lock>(savefile)) {
+    if (!may_play(claim_of(held_->character.lock().state()))) held_.reset();
+}
+
+character_hold::~character_hold() = default;
+
 }  // namespace duskmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,22 @@ std::string claim_refusal(character_claim claim, std::string_view path);
 
 /// Lets the character go, as the end of the process would.
 void release_character();
+
+/// Holds the character of a savefile that this game does not play, for as long as it stands, so that the
+/// game may finish what another game left undone with the character's files, and no game plays it
+/// meanwhile. It holds nothing where another game holds the character, this one included.
+class character_hold {
+public:
+    explicit character_hold(std::string_view savefile);
+    ~character_hold();
+    character_hold(const character_hold&) = delete;
+    character_hold& operator=(const character_hold&) = delete;
+
+    explicit operator bool() const { return static_cast<bool>(held_); }
+
+private:
+    struct lock;
+    std::unique_ptr<lock> held_;
+};
 
 }  // namespace duskmoor

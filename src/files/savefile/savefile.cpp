@@ -14,6 +14,7 @@
 #include "base/terminal/term.h"
 #include "files/savefile/character_lock.h"
 #include "files/savefile/savefile_body.h"
+#include "files/scores/kept_records.h"
 #include "player/player.h"
 #include "world/game_state.h"
 #include "world/level.h"
@@ -104,6 +105,8 @@ bool load_character_from_savefile() {
     if (const character_claim claim = claim_character(savefile_path); !may_play(claim)) {
         quit_program(claim_refusal(claim, savefile_path));
     }
+    // A death that its game could not enter goes in before a new character takes the file over.
+    enter_kept_records(savefile_path);
     return load_character_from_bytes(
         read_whole_file(savefile_path, largest_savefile).value_or(byte_string{}));
 }

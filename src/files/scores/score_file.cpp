@@ -159,24 +159,41 @@ int find_score_slot(const std::vector<score_entry>& records, const score_entry& 
 }
 
 std::optional<int> insert_score_record(const score_entry& entry) {
+    const pending_record pending[] = {{.entry = entry}};
+    return insert_score_records(pending).place;
+}
+
+score_insertion insert_score_records(std::span<const pending_record> pending) {
     const std::string path = score_file_path();
     // Another game that ends meanwhile waits from here to the rename, and then reads the new list.
     // Where the system gives no locks, the entry is made all the same, as it was before there were any.
     const file_lock lock(path, {.wait = lock_wait::a_while});
-    if (!lock.guards()) return std::nullopt;
+    if (!lock.guards()) return {.held_elsewhere = lock.held_elsewhere()};
 
     std::vector<score_entry> records = read_score_records(lock.file());
     const int old_count = static_cast<int>(records.size());
-    const int place = find_score_slot(records, entry);
-    records.insert(records.begin() + place, entry);
-    if (std::ssize(records) > max_score_entries) records.pop_back();
-    if (replace_score_records(path, lock.file(), records)) return place;
+    int first_changed = max_score_entries;
+    std::optional<int> place;
+    for (const auto& [entry, may_be_listed] : pending) {
+        const auto listed = std::ranges::find(records, entry.bytes, &score_entry::bytes);
+        if (may_be_listed && listed != records.end()) {
+            place = static_cast<int>(listed - records.begin());
+            continue;
+        }
+        place = find_score_slot(records, entry);
+        records.insert(records.begin() + *place, entry);
+        if (std::ssize(records) > max_score_entries) records.pop_back();
+        first_changed = std::min(first_changed, *place);
+    }
+    if (first_changed == max_score_entries || replace_score_records(path, lock.file(), records))
+        return {.place = place};
 
     // Where players share the list, or reach it through a link, it is written where it lies, through the
     // link, while the lock keeps every other game off it.
     const file_handle file = handle_open(path, file_access::read_write);
-    if (!handles_share_file(file, lock.file())) return std::nullopt;
-    return rewrite_score_records(file, records, old_count, place) ? std::optional(place) : std::nullopt;
+    if (!handles_share_file(file, lock.file())) return {};
+    if (!rewrite_score_records(file, records, old_count, first_changed)) return {};
+    return {.place = place};
 }
 
 }  // namespace duskmoor

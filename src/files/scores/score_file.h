@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,23 @@ int find_score_slot(const std::vector<score_entry>& records, const score_entry& 
 /// Enters a record in the score file, moving the worse ones down. Returns its place; none, with the file as
 /// it was, when the new list cannot be written.
 std::optional<int> insert_score_record(const score_entry& entry);
+
+/// A record on its way into the score file.
+struct pending_record {
+    score_entry entry;
+    /// The record was kept by a game that may have entered it before it ended, so that the list may hold
+    /// it already: then it counts as entered. Only the whole record, byte for byte, is the same record.
+    bool may_be_listed = false;
+};
+
+/// What became of records sent to the score file.
+struct score_insertion {
+    std::optional<int> place;     ///< The place of the last record, once the list holds them all.
+    bool held_elsewhere = false;  ///< Another program held the list for longer than the game waits.
+};
+
+/// Enters records in the score file, in their order, all in one write: the list holds all of them
+/// afterwards, or is as it was.
+score_insertion insert_score_records(std::span<const pending_record> records);
 
 }  // namespace duskmoor

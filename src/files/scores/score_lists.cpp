@@ -7,8 +7,10 @@
 #include "base/input/keys.h"
 #include "base/input/read_key.h"
 #include "base/messages.h"
+#include "base/savefile_path.h"
 #include "base/terminal/term.h"
 #include "base/terminal/text_output.h"
+#include "files/scores/kept_records.h"
 #include "player/tables/classes.h"
 #include "player/tables/races.h"
 #include "world/cheat_marks.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr std::string_view no_score_file = "Score file unavailable.";
 constexpr std::string_view score_not_written = "Score not registered: the score file could not be written.";
+constexpr std::string_view score_held = "Score not registered: another program holds the score file.";
+constexpr std::string_view score_held_and_kept =
+    "Score not registered yet: another program holds the score file. It is kept for the next start.";
 
 constexpr int entries_per_page = 5;
 constexpr int rows_per_entry = 4;
@@ -188,7 +193,12 @@ entered_score enter_dead_score() {
         entered.records = read_score_records(file);
         return entered;
     }
-    entered.place = insert_score_record(dead_score_entry());
+
+    death_is_recorded = true;
+    const recorded_death death = record_death(savefile_path, dead_score_entry());
+    entered.kept = death.kept;
+    entered.held_elsewhere = death.insertion.held_elsewhere;
+    entered.place = death.insertion.place;
     // The list now lies in another file of the same name.
     entered.records = read_score_records(handle_open(score_file_path()));
     return entered;
@@ -204,6 +214,8 @@ void show_entered_score(const entered_score& entered) {
     std::optional<score_highlight> own;
     if (entered.place) {
         own = {.place = *entered.place};
+    } else if (entered.held_elsewhere) {
+        message_show_flush(entered.kept ? score_held_and_kept : score_held);
     } else {
         message_show_flush(score_not_written);
     }

@@ -19,16 +19,23 @@ struct score_highlight {
 void show_hall_of_fame(const std::vector<score_entry>& records, int from, int to,
                        const std::optional<score_highlight>& highlight = std::nullopt);
 
+/// The dead character's record is on its way to the list, or in it: nothing may save the character as
+/// living again, which would let it die a second time into the list.
+inline bool death_is_recorded = false;
+
 /// What became of the dead character's record, kept for the list that the player sees last.
 struct entered_score {
     bool file_opened = false;
-    bool barred = false;  ///< A debug character, which is not entered.
+    bool barred = false;          ///< A debug character, which is not entered.
+    bool kept = false;            ///< The record waits beside the savefile until the list holds it.
+    bool held_elsewhere = false;  ///< Another program held the list for longer than the game waits.
     std::optional<int> place;
     std::vector<score_entry> records;  ///< The list as it stood once the record was in, or was refused.
 };
 
 /// Enters the dead character, unless it was a debug character. It shows nothing and waits for no key, so
-/// that a game that ends at any later question has its record in the list.
+/// that a game that ends at any later question has its record in the list. The record is kept beside the
+/// savefile before the wait for the list, and goes in at the next start should the list not take it now.
 entered_score enter_dead_score();
 
 /// Tells what `enter_dead_score` did and shows the scores around the character's own.

@@ -1,0 +1,222 @@
+#include "files/scores/kept_records.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "base/file_handle.h"
+#include "base/lib_paths.h"
+#include "base/paths.h"
+#include "base/savefile_path.h"
+#include "files/savefile/savefile.h"
+#include "game/startup.h"
+#include "support/game_fixture.h"
+#include "support/odd_files.h"
+
+namespace duskmoor {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::string_view held_and_kept =
+    "Score not registered yet: another program holds the score file. It is kept for the next start.";
+
+/// A reader of the score list, as `flock -s` is, which keeps every game from writing it while it holds.
+class list_reader {
+public:
+    list_reader() : file_(::open(score_file_path().c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (file_ < 0 || ::flock(file_, LOCK_SH) != 0) throw std::runtime_error("the list cannot be held");
+    }
+    ~list_reader() { ::close(file_); }
+    list_reader(const list_reader&) = delete;
+    list_reader& operator=(const list_reader&) = delete;
+
+private:
+    int file_;
+};
+
+/// The bytes of a file, as a text; empty when there is none.
+std::string text_of(const std::string& path) {
+    const auto bytes = read_whole_file(path, mebibyte);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "";
+}
+
+std::string list() { return text_of(score_file_path()); }
+
+class KeptRecords : public Game {
+protected:
+    /// Answers the end of the game with Escape until the program ends.
+    void see_the_end() {
+        for (int i = 0; i < 10 && !game.has_quit(); ++i) press("\033");
+        ASSERT_TRUE(game.has_quit());
+    }
+
+    /// What a new start of the program does before its title.
+    static void start_the_program() { startup_initialise(); }
+
+    /// A record of the character in play, as its death would make it.
+    static std::string record_of_character(int points) {
+        player.exp = points;
+        const score_entry entry = dead_score_entry();
+        return {entry.bytes.begin(), entry.bytes.end()};
+    }
+};
+
+TEST_F(KeptRecords, ListHeldPastTheGamesPatienceTakesTheRecordAtTheNextStart) {
+    start_as_warrior();
+    const std::string kept = kept_records_path(savefile_path);
+    // Whatever stands at the name is replaced, and nothing is written where a link leads.
+    lib.write("elsewhere", "untouched");
+    fs::create_symlink(lib.path("elsewhere"), kept);
+    {
+        const list_reader reader;
+        press("Qy@");
+        EXPECT_EQ(list(), "");
+        EXPECT_EQ(text_of(kept).size(), score_entry_size);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kept)));
+        see_the_end();
+    }
+    EXPECT_TRUE(was_told(held_and_kept));
+    EXPECT_EQ(lib.read("elsewhere"), "untouched");
+    const std::string record = text_of(kept);
+
+    start_the_program();
+    EXPECT_EQ(list(), record);
+    EXPECT_FALSE(path_exists(kept));
+    start_the_program();
+    EXPECT_EQ(list(), record);
+
+    reopen_savefile();
+    EXPECT_FALSE(savefile_holds_character);
+    EXPECT_EQ(dead_reload_count, 1);
+    EXPECT_EQ(list(), record);
+}
+
+TEST_F(KeptRecords, GameKilledWhileItWaitsForTheListHasItsRecordEnteredOnce) {
+    const fs::path save_folder = save_dir;
+    std::string kept;
+    {
+        const list_reader reader;
+        const pid_t dying = ::fork();
+        if (dying == 0) {
+            start_as_warrior();
+            press("Qy@");
+            ::_exit(0);
+        }
+        // The record is kept before the wait.
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (kept.empty() && std::chrono::steady_clock::now() < deadline) {
+            for (const auto& entry : fs::directory_iterator(save_folder)) {
+                if (entry.path().extension() == ".sc") kept = entry.path();
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        std::this_thread::sleep_for(2s);
+        ::kill(dying, SIGKILL);
+        int status = 0;
+        ::waitpid(dying, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
+    }
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(list(), "");
+    const std::string record = text_of(kept);
+    EXPECT_EQ(record.size(), score_entry_size);
+
+    start_the_program();
+    EXPECT_EQ(list(), record);
+    EXPECT_FALSE(path_exists(kept));
+}
+
+TEST_F(KeptRecords, OpeningASavefileEntersWhatIsKeptBesideItOnce) {
+    start_as_warrior();
+    play("\023");
+    const std::string kept = kept_records_path(savefile_path);
+    const std::string first = record_of_character(500);
+    const std::string second = record_of_character(700);
+    lib.write(kept.substr(lib.path().size()), first + second);
+
+    reopen_savefile();
+    EXPECT_TRUE(savefile_holds_character);
+    EXPECT_EQ(list(), second + first);
+    EXPECT_FALSE(path_exists(kept));
+
+    // A game ended after the list took its records, and before it let them go.
+    lib.write(kept.substr(lib.path().size()), second);
+    reopen_savefile();
+    EXPECT_EQ(list(), second + first);
+    EXPECT_FALSE(path_exists(kept));
+}
+
+TEST_F(KeptRecords, NothingButAPlainFileOfThePlayersOwnIsTaken) {
+    const std::string savefile = lib.path("save/Victim");
+    const std::string kept = kept_records_path(savefile);
+    const std::string record = record_of_character(300);
+    fs::create_directories(lib.path("elsewhere"));
+    lib.write("elsewhere/record", record);
+    const std::string elsewhere = lib.path("elsewhere/record");
+
+    struct plant {
+        const char* what;
+        std::function<void()> make;
+        bool needs_root = false;  ///< Only root can give a file away.
+    };
+    const plant plants[] = {
+        {"a link to a sound record", [&] { fs::create_symlink(elsewhere, kept); }},
+        {"a second name of a sound record", [&] { fs::create_hard_link(elsewhere, kept); }},
+        {"a truncated record", [&] { lib.write(kept.substr(lib.path().size()), record.substr(1)); }},
+        {"a record and a half",
+         [&] { lib.write(kept.substr(lib.path().size()), record + record.substr(64)); }},
+        {"garbage", [&] { lib.write(kept.substr(lib.path().size()), std::string(score_entry_size, 'x')); }},
+        {"an empty file", [&] { lib.write(kept.substr(lib.path().size()), ""); }},
+        {"a record of another player's",
+         [&] {
+             lib.write(kept.substr(lib.path().size()), record);
+             ASSERT_EQ(::chown(kept.c_str(), 1501, 1501), 0);
+         },
+         true},
+    };
+    for (const auto& [what, make, needs_root] : plants) {
+        if (needs_root && ::geteuid() != 0) continue;
+        make();
+        enter_kept_records_of_save_folder();
+        enter_kept_records(savefile);
+        EXPECT_EQ(list(), "") << what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << what;
+        fs::remove(kept);
+    }
+    for (const odd_file kind : odd_files) {
+        const odd_file_at odd(kind, kept);
+        const std::optional<bool> taken = holds_in_time([&] {
+            enter_kept_records_of_save_folder();
+            enter_kept_records(savefile);
+            return !list().empty();
+        });
+        EXPECT_EQ(taken, false) << name_of(kind);
+    }
+    for (const overlong_file kind : overlong_files) {
+        const overlong_file_at overlong(kind, kept);
+        enter_kept_records_of_save_folder();
+        enter_kept_records(savefile);
+        EXPECT_EQ(list(), "") << name_of(kind);
+    }
+    EXPECT_EQ(text_of(elsewhere), record);
+
+    // The same record in a file of the player's own goes in.
+    lib.write(kept.substr(lib.path().size()), record);
+    enter_kept_records_of_save_folder();
+    EXPECT_EQ(list(), record);
+    EXPECT_FALSE(path_exists(kept));
+}
+
+}  // namespace
+}  // namespace duskmoor
