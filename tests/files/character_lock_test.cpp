@@ -354,35 +354,49 @@ TEST_F(CharacterLock, NewCharacterStaysInTheSaveFolderThatItWasMadeIn) {
     EXPECT_EQ(player.gold, 4321);
 }
 
-TEST_F(CharacterLock, FolderPutAsideForALinkKeepsTheGameFromSavingElsewhere) {
+TEST_F(CharacterLock, FolderPutAsideKeepsTheGameFromSavingInWhatTakesItsName) {
     const std::string name = fs::path(saved_character()).filename();
     const auto character = lib.read("save/" + name);
     const std::string other_character = "another player's character";
-    for (const char* folder : {"user/one", "user/two"}) fs::create_directories(lib.path(folder));
-    lib.write("user/one/" + name, character);
-    lib.write("user/two/" + name, other_character);
-    savefile_path = lib.path("user/one/" + name);
-    reopen_savefile();
-    ASSERT_TRUE(game.awaits_command());
+    const struct {
+        const char* what;
+        void (*take_the_name)(const std::string& other_folder, const std::string& name_of_folder);
+    } shapes[] = {
+        {"a link",
+         [](const std::string&, const std::string& at) { fs::create_directory_symlink("two", at); }},
+        {"another folder", [](const std::string& other, const std::string& at) { fs::rename(other, at); }},
+    };
 
-    // The folder that the character was taken in goes aside, and a link to another takes its name.
-    fs::rename(lib.path("user/one"), lib.path("user/aside"));
-    fs::create_directory_symlink("two", lib.path("user/one"));
-    player.gold = 2468;
-    press("\023");
-    EXPECT_EQ(screen_row(0), "Saving game... failed!");
-    EXPECT_TRUE(lib.read("user/two/" + name) == other_character) << "the other one is saved over";
-    EXPECT_THAT(names_in(lib.path("user/two")), ElementsAre(name));
+    for (int gold = 2000; const auto& [what, take_the_name] : shapes) {
+        fs::remove_all(lib.path("user"));
+        for (const char* folder : {"user/one", "user/two"}) fs::create_directories(lib.path(folder));
+        lib.write("user/one/" + name, character);
+        lib.write("user/two/" + name, other_character);
+        savefile_path = lib.path("user/one/" + name);
+        reopen_savefile();
+        ASSERT_TRUE(game.awaits_command()) << what;
 
-    // Once the folder is back, the character is saved in it again.
-    fs::remove(lib.path("user/one"));
-    fs::rename(lib.path("user/aside"), lib.path("user/one"));
-    press("\030");
-    for (int i = 0; i < 5 && !game.has_quit(); ++i) game.press("\033");
-    ASSERT_TRUE(game.has_quit());
-    EXPECT_THAT(names_in(lib.path("user/one")), ElementsAre(name)) << "no lock is left";
-    reopen_savefile();
-    EXPECT_EQ(player.gold, 2468);
+        // The folder that the character was taken in goes aside, and something else takes its name.
+        fs::rename(lib.path("user/one"), lib.path("user/aside"));
+        take_the_name(lib.path("user/two"), lib.path("user/one"));
+        player.gold = ++gold;
+        press("\023");
+        EXPECT_EQ(screen_row(0), "Saving game... failed!") << what;
+        EXPECT_TRUE(lib.read("user/one/" + name) == other_character)
+            << what << ": the other one is saved over";
+        EXPECT_THAT(names_in(lib.path("user/one")), ElementsAre(name)) << what;
+
+        // Once the folder is back, the character is saved in it again.
+        fs::rename(lib.path("user/one"), lib.path("user/elsewhere"));
+        fs::rename(lib.path("user/aside"), lib.path("user/one"));
+        press("\030");
+        for (int i = 0; i < 5 && !game.has_quit(); ++i) game.press("\033");
+        ASSERT_TRUE(game.has_quit()) << what;
+        EXPECT_THAT(names_in(lib.path("user/one")), ElementsAre(name)) << what << ": no lock is left";
+        reopen_savefile();
+        EXPECT_EQ(player.gold, gold) << what;
+        release_character();
+    }
 }
 
 TEST_F(CharacterLock, SavefileWhoseLockNameIsTooLongIsRefusedForThatReason) {

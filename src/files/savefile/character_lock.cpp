@@ -8,6 +8,7 @@
 
 #include "base/file_handle.h"
 #include "base/file_lock.h"
+#include "base/file_ownership.h"
 #include "base/paths.h"
 #include "base/text/format.h"
 
@@ -38,9 +39,13 @@ public:
     const std::string& savefile() const { return savefile_; }
     const file_lock& lock() const { return lock_; }
 
-    /// Whether the folder that the character was taken in still has its name. Where another, or a link,
-    /// has taken it, the same path leads to a file that is not this character's.
-    bool stands_where_taken() const { return handle_is_named(folder_, folder_path_, true); }
+    /// Whether the path still leads to the folder that the character was taken in. Where that folder has
+    /// been put aside and another, or a link, has its name, the path leads to a file that is not this
+    /// character's. One made anew where the folder was removed is the character's place again.
+    bool stands_where_taken() const {
+        if (handle_is_named(folder_, folder_path_, true)) return true;
+        return handle_name_count(folder_) == 0 && path_resolved(folder_path_) == folder_path_;
+    }
 
 private:
     /// A lock holds nothing, so a file of that name that holds something was not made for one, and stays.
