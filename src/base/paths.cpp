@@ -49,6 +49,13 @@ bool path_exists(std::string_view path) {
     return path_expand(path) && std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+std::string path_beside(std::string_view path, std::string_view prefix, std::string_view suffix) {
+    const std::size_t separator = path.rfind(path_separator);
+    const std::size_t name_start = separator == std::string_view::npos ? 0 : separator + 1;
+    std::string beside(path.substr(0, name_start));
+    return beside.append(prefix).append(path.substr(name_start)).append(suffix);
+}
+
 std::optional<std::string> path_link_target(std::string_view path) {
     std::error_code error;
     if (!path_expand(path) || !std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))

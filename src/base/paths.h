@@ -24,6 +24,9 @@ std::optional<std::string> path_join_inside(std::string_view directory, std::str
 /// Whether anything, readable or not, has this path.
 bool path_exists(std::string_view path);
 
+/// The path of a file in the folder of `path`, named as `path` is, between `prefix` and `suffix`.
+std::string path_beside(std::string_view path, std::string_view prefix, std::string_view suffix);
+
 /// Where the symbolic link at a path points; nothing when there is no link there.
 std::optional<std::string> path_link_target(std::string_view path);
 

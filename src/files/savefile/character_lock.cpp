@@ -10,7 +10,6 @@
 #include "base/file_lock.h"
 #include "base/file_ownership.h"
 #include "base/paths.h"
-#include "base/text/format.h"
 
 namespace duskmoor {
 namespace {
@@ -79,10 +78,7 @@ character_claim claim_of(lock_state state) {
 }  // namespace
 
 std::string character_lock_path(std::string_view savefile) {
-    const std::size_t separator = savefile.rfind('/');
-    const std::size_t name_start = separator == std::string_view::npos ? 0 : separator + 1;
-    return format_text("%s%s%s%s", savefile.substr(0, name_start), lock_prefix, savefile.substr(name_start),
-                       lock_suffix);
+    return path_beside(savefile, lock_prefix, lock_suffix);
 }
 
 character_claim claim_character(std::string_view path) {

@@ -26,13 +26,6 @@ constexpr std::string_view kept_prefix = ".";
 constexpr std::string_view kept_suffix = ".sc";
 constexpr std::string_view draft_suffix = ".sn";
 
-std::string beside_savefile(std::string_view savefile, std::string_view suffix) {
-    const std::size_t separator = savefile.rfind('/');
-    const std::size_t name_start = separator == std::string_view::npos ? 0 : separator + 1;
-    std::string path(savefile.substr(0, name_start));
-    return path.append(kept_prefix).append(savefile.substr(name_start)).append(suffix);
-}
-
 enum class kept_state {
     none,          ///< Nothing has the name.
     records,       ///< A file of the player's own that holds records.
@@ -93,7 +86,7 @@ bool write_kept_file(std::string_view savefile, std::span<const score_entry> rec
         bytes.insert(bytes.end(), entry.bytes.begin(), entry.bytes.end());
 
     // A game that ended in the middle of a write may have left its draft.
-    const std::string draft = beside_savefile(savefile, draft_suffix);
+    const std::string draft = path_beside(savefile, kept_prefix, draft_suffix);
     path_remove(draft);
     file_handle file = handle_create(draft);
     if (!file) return false;
@@ -134,7 +127,9 @@ bool is_own_plain_file(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string kept_records_path(std::string_view savefile) { return beside_savefile(savefile, kept_suffix); }
+std::string kept_records_path(std::string_view savefile) {
+    return path_beside(savefile, kept_prefix, kept_suffix);
+}
 
 recorded_death record_death(std::string_view savefile, const score_entry& record) {
     const kept_file earlier = read_kept_file(savefile);

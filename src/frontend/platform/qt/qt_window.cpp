@@ -52,14 +52,26 @@ QImage view_of(const surface& picture) {
                   qsizetype{width} * bytes_per_pixel, QImage::Format_RGB32);
 }
 
+/// A reply of the display server, which is the program's to free.
+template <typename reply>
+using server_reply = std::unique_ptr<reply, decltype(&std::free)>;
+
+/// The bits of each item of a property of numbers, atoms or windows.
+constexpr std::uint8_t word_bits = 32;
+
+/// At most `words` 32-bit words of a window's property of a type; nothing where the window has none.
+server_reply<xcb_get_property_reply_t> property_of(xcb_connection_t* connection, xcb_window_t window,
+                                                   xcb_atom_t name, xcb_atom_t type, std::uint32_t words) {
+    return {xcb_get_property_reply(
+                connection, xcb_get_property(connection, false, window, name, type, 0, words), nullptr),
+            &std::free};
+}
+
 /// The first of the two names in a window's class property: the program's, which the toolkit chose.
 std::string instance_name(xcb_connection_t* connection, xcb_window_t window) {
     constexpr std::uint32_t most_words = 256;
 
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, false, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, most_words);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    const auto reply = property_of(connection, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, most_words);
     if (!reply) return {};
     const std::string_view names(static_cast<const char*>(xcb_get_property_value(reply.get())),
                                  xcb_get_property_value_length(reply.get()));
@@ -104,7 +116,7 @@ public:
 };
 
 xcb_atom_t atom_named(xcb_connection_t* connection, std::string_view name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+    const server_reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(
             connection,
             xcb_intern_atom(connection, false, static_cast<std::uint16_t>(name.size()), name.data()),
@@ -120,12 +132,10 @@ std::optional<frame_margins> frame_extents(xcb_connection_t* connection, xcb_win
     // Wider than any frame, and narrow enough to count with.
     constexpr std::uint32_t widest_side = 1000;
 
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, false, window, extents, XCB_ATOM_CARDINAL, 0, widths),
-            nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != widths * 4) return {};
+    const auto reply = property_of(connection, window, extents, XCB_ATOM_CARDINAL, widths);
+    if (!reply || reply->format != word_bits ||
+        xcb_get_property_value_length(reply.get()) != widths * sizeof(std::uint32_t))
+        return {};
     const auto* const width = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     const auto side = [&](int index) { return static_cast<int>(std::min(width[index], widest_side)); };
     return frame_margins{.left = side(0), .top = side(2), .right = side(1), .bottom = side(3)};
@@ -135,16 +145,12 @@ std::optional<frame_margins> frame_extents(xcb_connection_t* connection, xcb_win
 bool manager_answers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
     constexpr std::uint32_t most_atoms = 4096;
 
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, false, root, atom_named(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                             0, most_atoms),
-            nullptr),
-        &std::free);
-    if (!reply || reply->format != 32) return false;
+    const auto reply =
+        property_of(connection, root, atom_named(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, most_atoms);
+    if (!reply || reply->format != word_bits) return false;
     const auto* const first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const std::span<const xcb_atom_t> supported(first, xcb_get_property_value_length(reply.get()) / 4);
+    const std::span<const xcb_atom_t> supported(
+        first, xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
     return std::ranges::find(supported, request) != supported.end();
 }
 
@@ -158,7 +164,7 @@ std::optional<frame_margins> ask_for_frame(xcb_connection_t* connection, xcb_win
     if (!manager_answers(connection, root, kind)) return {};
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
+    request.format = word_bits;
     request.window = probe;
     request.type = kind;
     xcb_send_event(connection, false, root,
