@@ -153,6 +153,29 @@ TEST_F(FrontEnd, SubWindowsFollowTheMainWindow) {
     EXPECT_THAT(take_boxes(), ElementsAre("You are not allowed to do that!"));
 }
 
+TEST_F(FrontEnd, SubWindowsFollowTheMainWindowWhileABoxOrADialogWaits) {
+    start();
+    choose(menu_id::visibility, 1);
+    const std::pair<const char*, int> askers[] = {{"font dialog", to_int(menu_id::font)},
+                                                  {"box", to_int(menu_id::visibility)}};
+    for (const auto& [name, id] : askers) {
+        SCOPED_TRACE(name);
+        bool hidden_while_minimised = false;
+        bool shown_once_restored = false;
+        screen.steps_while_asked = {[&] { window().set_minimised(true); },
+                                    [&] {
+                                        hidden_while_minimised = !window(1).visible;
+                                        window().set_minimised(false);
+                                    },
+                                    [&] { shown_once_restored = window(1).visible; }};
+        tell(0, menu_choice{id});
+        EXPECT_TRUE(hidden_while_minimised);
+        EXPECT_TRUE(shown_once_restored);
+        EXPECT_TRUE(window_records[1].visible);
+    }
+    EXPECT_THAT(take_boxes(), ElementsAre("You are not allowed to do that!"));
+}
+
 TEST_F(FrontEnd, MenuFollowsTheStateOfTheGame) {
     start("[Orvalis]\nSound=1\n");
     EXPECT_EQ(item(menu_id::new_game), enabled);

@@ -1,5 +1,6 @@
 #include "frontend/platform/desktop.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/termination_signals.h"
@@ -7,7 +8,7 @@
 namespace duskmoor {
 namespace {
 
-/// Whether the message describes a state, so that an earlier one of its kind no longer matters.
+/// Whether the message describes a window's state, so that an earlier one of its kind no longer matters.
 bool supersedes_its_kind(const window_message& message) {
     return std::holds_alternative<size_change>(message) || std::holds_alternative<paint_request>(message);
 }
@@ -67,6 +68,18 @@ void desktop::pump_one_message(bool wait) {
 void desktop::pump_all_messages() {
     collect_events(false);
     while (!queue_.empty()) deliver_first();
+}
+
+// A key, a command or a close that came before the box waits for the game, which waits for the box.
+void desktop::deliver_window_changes() {
+    const auto is_change = [](const queued_message& queued) { return supersedes_its_kind(queued.message); };
+    // A procedure may queue more of them as it goes.
+    for (auto change = std::ranges::find_if(queue_, is_change); change != queue_.end();
+         change = std::ranges::find_if(queue_, is_change)) {
+        const queued_message taken = *change;
+        queue_.erase(change);
+        taken.window->send(taken.message);
+    }
 }
 
 void desktop::end_process(int status) {

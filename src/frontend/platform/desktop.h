@@ -5,7 +5,8 @@
 // Events wait in one queue and reach a window's procedure only from `pump_one_message` and
 // `pump_all_messages`, never from inside the system's own code. So a procedure may run a whole game or end
 // the process, and none is interrupted by the effects of creating, showing or sizing a window. `menu_opening`
-// alone cannot wait, and is delivered at once.
+// alone cannot wait, and is delivered at once. While a box or a dialog waits for the player, the platform
+// delivers the sizes and paints of the windows behind it by `deliver_window_changes`, and the rest waits.
 
 #include <deque>
 #include <functional>
@@ -216,6 +217,10 @@ protected:
 
     /// Called for each queued message, so that a `collect_events` in progress does not go on to block.
     virtual void stop_waiting() {}
+
+    /// Hands the procedures what the desktop has done to their windows' sizes and canvases, as a box or a
+    /// dialog waits: the player may minimise, restore or resize the windows behind it meanwhile.
+    void deliver_window_changes();
 
 private:
     friend class desktop_window;

@@ -75,9 +75,25 @@ bitmap_font memory_desktop::stock_font() {
     return font;
 }
 
+void memory_desktop::show_box(const message_box& box) {
+    boxes.push_back(box);
+    wait_for_answer();
+}
+
 std::optional<std::string> memory_desktop::ask_for_file(const file_question& question) {
     file_questions.push_back(question);
+    wait_for_answer();
     return chosen_file;
+}
+
+void memory_desktop::wait_for_answer() {
+    deliver_window_changes();
+    while (!steps_while_asked.empty()) {
+        const std::function<void()> step = std::move(steps_while_asked.front());
+        steps_while_asked.pop_front();
+        step();
+        deliver_window_changes();
+    }
 }
 
 void memory_desktop::collect_events(bool wait) {

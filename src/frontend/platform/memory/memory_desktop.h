@@ -63,7 +63,7 @@ public:
     pixel_rect work_area(const pixel_rect&) const override { return screen_area; }
     std::optional<logical_palette> create_palette(const std::vector<rgb>& colours) override;
     bitmap_font stock_font() override;
-    void show_box(const message_box& box) override { boxes.push_back(box); }
+    void show_box(const message_box& box) override;
     std::optional<std::string> ask_for_file(const file_question& question) override;
     void open_document(const std::string& path, desktop_window*) override { documents.push_back(path); }
     void beep() override { ++beeps; }
@@ -93,6 +93,10 @@ public:
     /// Taken, once, the next time that the program looks for events without waiting.
     std::function<void()> at_next_look;
 
+    /// What the user does to the windows while the next box or file dialog waits for him, one step after
+    /// another.
+    std::deque<std::function<void()>> steps_while_asked;
+
     // What the program did.
     std::vector<memory_window*> front_to_back;
     /// The active window, to which the user's keys go. A window that appears comes to the front, and takes
@@ -110,6 +114,7 @@ public:
 private:
     void shut_down(int status) override { throw process_ended{status}; }
     void collect_events(bool wait) override;
+    void wait_for_answer();
 };
 
 }  // namespace duskmoor

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "base/exits.h"
+#include "base/scoped_value.h"
 #include "base/termination_signals.h"
 #include "frontend/platform/process.h"
 #include "frontend/platform/qt/qt_dialogs.h"
@@ -203,12 +204,15 @@ public:
 
     void show_box(const message_box& box) override {
         if (termination_requested()) return;
-        present_all_windows();
+        const scoped_value asking(asking_, true);
+        bring_windows_up_to_date();
         run_message_box(box);
     }
 
     std::optional<std::string> ask_for_file(const file_question& question) override {
         if (termination_requested()) return std::nullopt;
+        const scoped_value asking(asking_, true);
+        bring_windows_up_to_date();
         return run_file_dialog(question);
     }
 
@@ -240,10 +244,31 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void stop_waiting() override { QAbstractEventDispatcher::instance()->wakeUp(); }
+    void stop_waiting() override {
+        QAbstractEventDispatcher::instance()->wakeUp();
+        // The box's own event loop runs the call once the toolkit has done with the event that queued the
+        // message, as the game's pump would.
+        if (asking_) {
+            QMetaObject::invokeMethod(
+                application_.get(),
+                [this] {
+                    if (asking_) bring_windows_up_to_date();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    /// Behind a box or a dialog the windows go on following what the player does to them, and show it.
+    void bring_windows_up_to_date() {
+        deliver_window_changes();
+        present_all_windows();
+    }
 
     std::unique_ptr<QApplication> application_ = start_toolkit();
     std::unique_ptr<QSocketNotifier> termination_watch_ = watch_for_termination();
+
+    /// A box or a dialog waits for the player.
+    bool asking_ = false;
 };
 
 }  // namespace

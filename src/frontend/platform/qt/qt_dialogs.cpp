@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "base/file_handle.h"
+#include "base/termination_signals.h"
 #include "frontend/platform/qt/qt_window.h"
 
 namespace duskmoor {
@@ -44,6 +45,14 @@ QPlainTextEdit* make_page(const QString& text) {
     return page;
 }
 
+/// Once a box closes, the window manager hands the keyboard to whichever window it likes, which may be a
+/// sub-window brought back while the box was up. The player goes on in the box's owner, as before it.
+void give_keyboard_back(QWidget* owner) {
+    if (!owner || !owner->isVisible() || owner->isMinimized() || termination_requested()) return;
+    owner->raise();
+    owner->activateWindow();
+}
+
 }  // namespace
 
 void run_message_box(const message_box& box) {
@@ -52,6 +61,7 @@ void run_message_box(const message_box& box) {
                        widget_of(box.owner));
     dialog.setTextFormat(Qt::PlainText);
     dialog.exec();
+    give_keyboard_back(widget_of(box.owner));
 }
 
 std::optional<std::string> run_file_dialog(const file_question& question) {
@@ -67,7 +77,9 @@ std::optional<std::string> run_file_dialog(const file_question& question) {
         details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().empty()) return std::nullopt;
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().empty();
+    give_keyboard_back(widget_of(question.owner));
+    if (!chosen) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 

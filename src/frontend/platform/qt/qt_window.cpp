@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -403,6 +404,12 @@ void qt_window::closeEvent(QCloseEvent* event) {
     post(close_request{});
 }
 
-void qt_window::keyPressEvent(QKeyEvent* event) { post(translate_key(*event)); }
+// An open menu has the keyboard. The toolkit hands the bar each key that no item of the menu takes, so that
+// the arrows can go from menu to menu, and the bar hands its window those that it does not take either; they
+// are the menu's all the same, and the game behind it never sees them.
+void qt_window::keyPressEvent(QKeyEvent* event) {
+    if (QApplication::activePopupWidget()) return;
+    post(translate_key(*event));
+}
 
 }  // namespace duskmoor
