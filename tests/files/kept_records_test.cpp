@@ -19,6 +19,7 @@
 #include "base/paths.h"
 #include "base/savefile_path.h"
 #include "files/savefile/savefile.h"
+#include "files/scores/score_lists.h"
 #include "game/startup.h"
 #include "support/game_fixture.h"
 #include "support/odd_files.h"
@@ -279,6 +280,79 @@ protected:
         return ::lstat(path.c_str(), &status) == 0 ? status.st_uid : static_cast<uid_t>(-1);
     }
 };
+
+// A list that the player may not write, as another player's left by a start that gave the others no room
+// in it: the death waits beside its savefile until the list may be written, and goes in once.
+TEST_F(PlayersKeptRecords, ADeathThatTheListRefusesIsEnteredOnceTheListMayBeWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can play as two players.";
+    struct refusing_list {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        mode_t writable_mode;
+    };
+    const refusing_list lists[] = {
+        {"another player's", second_player, 0644, 0666},
+        // Its folder lets the player rename a new list over it, which would write it all the same.
+        {"the player's own, made read-only", first_player, 0444, 0644},
+    };
+    const std::string others = record_of_character(100);
+    for (const auto& [what, owner, mode, writable_mode] : lists) {
+        for (const auto& entry : fs::directory_iterator(lib.path("save"))) fs::remove(entry.path());
+        lib.write("apex/scores.raw", others);
+        ASSERT_EQ(::chown(score_file_path().c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(score_file_path().c_str(), mode), 0);
+
+        ASSERT_EQ(status_of(as_player(first_player,
+                                      [&] {
+                                          start_the_program();
+                                          start_as_warrior();
+                                          player.exp = 2000;
+                                          game.press("Qy@");
+                                          if (!game_ends()) return 1;
+                                          return was_told(
+                                                     "Score file unavailable. The score is kept for "
+                                                     "the next start.")
+                                                     ? 0
+                                                     : 2;
+                                      })),
+                  0)
+            << what;
+        EXPECT_EQ(list(), others) << what;
+        const std::string savefile = the_savefile();
+        const std::string kept = kept_records_path(savefile);
+        const std::string record = text_of(kept);
+        ASSERT_EQ(record.size(), score_entry_size) << what;
+        EXPECT_EQ(owner_of(kept), first_player) << what;
+
+        const auto start = [&] {
+            return status_of(as_player(first_player, [] {
+                start_the_program();
+                return 0;
+            }));
+        };
+        EXPECT_EQ(start(), 0) << what;
+        EXPECT_EQ(list(), others) << what;
+        EXPECT_EQ(text_of(kept), record) << what;
+
+        ASSERT_EQ(::chmod(score_file_path().c_str(), writable_mode), 0);
+        EXPECT_EQ(start(), 0) << what;
+        EXPECT_EQ(list(), record + others) << what;
+        EXPECT_FALSE(path_exists(kept)) << what;
+        EXPECT_EQ(start(), 0) << what;
+        EXPECT_EQ(list(), record + others) << what;
+
+        EXPECT_EQ(status_of(as_player(first_player,
+                                      [&] {
+                                          savefile_path = savefile;
+                                          reopen_savefile();
+                                          return savefile_holds_character || game.has_quit() ? 1 : 0;
+                                      })),
+                  0)
+            << what;
+        EXPECT_EQ(list(), record + others) << what;
+    }
+}
 
 // Another player plants a record of his own beside a character's savefile and holds the list, so that his
 // start would wait with the character held.
