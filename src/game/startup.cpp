@@ -107,8 +107,8 @@ void startup_initialise() {
     ignore_write_signals();
     show_news();
     ensure_score_file();
-    // Deaths that their games could not enter go in before anything waits for the player, into the list
-    // that a missing one has just been made as.
+    // Deaths that their games could not enter go in before anything waits for the player, and go into a
+    // list that was missing until just now as well.
     enter_kept_records_of_save_folder();
     for (const auto& [subject, perform] : loading_steps) {
         startup_status_line(format_text("[Initializing arrays... (%s)]", subject));

@@ -19,7 +19,6 @@
 #include "base/paths.h"
 #include "base/savefile_path.h"
 #include "files/savefile/savefile.h"
-#include "files/scores/score_lists.h"
 #include "game/startup.h"
 #include "support/game_fixture.h"
 #include "support/odd_files.h"
