@@ -83,11 +83,12 @@ file_handle handle_create(std::string_view path, int permissions) {
 }
 
 std::optional<created_file> handle_create_under_free_name(
-    const std::function<std::string(int attempt)>& name_for, int tries) {
+    const std::function<std::string(int attempt)>& name_for, int tries, int permissions) {
     for (int attempt = 0; attempt < tries; ++attempt) {
         std::string path = name_for(attempt);
         errno = 0;
-        if (file_handle file = handle_create(path)) return created_file{std::move(path), std::move(file)};
+        if (file_handle file = handle_create(path, permissions))
+            return created_file{std::move(path), std::move(file)};
         if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;

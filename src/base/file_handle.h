@@ -65,7 +65,8 @@ struct created_file {
 /// is taken, if only for a moment, is passed by, and is not ours to remove; any other failure ends the
 /// search.
 [[nodiscard]] std::optional<created_file> handle_create_under_free_name(
-    const std::function<std::string(int attempt)>& name_for, int tries);
+    const std::function<std::string(int attempt)>& name_for, int tries,
+    int permissions = ordinary_permissions);
 
 /// Closes a file now, which is how a writer learns of a late failure.
 call_result handle_close(file_handle& file);

@@ -3,16 +3,15 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "base/exits.h"
-#include "base/file_ownership.h"
 #include "base/lib_paths.h"
 #include "base/messages.h"
 #include "base/paths.h"
+#include "base/shared_file.h"
 #include "data/cache_format.h"
 #include "data/definition_parser.h"
 
@@ -51,18 +50,6 @@ std::vector<std::uint8_t> image_from_definitions(const table_source<Table>& sour
     return cache_image(*parsed);
 }
 
-/// A new file beside the cache, of a name that no other game starting meanwhile writes to; a draft that a
-/// killed game left is passed by. Its path is no longer than the cache's, which may be as long as a path
-/// can be.
-std::optional<created_file> create_draft(const std::string& path) {
-    constexpr int tries = 1000;
-    return handle_create_under_free_name(
-        [&path](int attempt) {
-            return std::filesystem::path(path).replace_extension(std::to_string(attempt));
-        },
-        tries);
-}
-
 /// An empty folder where the cache belongs is removed, as an old cache is replaced.
 bool gives_way(const std::string& path, const std::string& draft_path) {
     return succeeded(path_remove(path)) && succeeded(path_rename(draft_path, path));
@@ -72,10 +59,9 @@ bool gives_way(const std::string& path, const std::string& draft_path) {
 /// into place, so that a start finds the old cache, none, or a whole new one, never one half made. Returns
 /// the cache as read back from its file.
 std::optional<std::vector<std::uint8_t>> replace_cache(const std::string& path, cache_bytes image) {
-    std::optional<created_file> draft = create_draft(path);
-    if (!draft) return std::nullopt;
     // Every player of the install reads the caches, whatever the umask of the one who made them.
-    handle_share_with_folder(draft->file, draft->path, shared_use::read);
+    std::optional<created_file> draft = draft_shared_file(path, shared_use::read);
+    if (!draft) return std::nullopt;
     if (!succeeded(handle_write(draft->file, image)) || !succeeded(handle_close(draft->file))) {
         path_remove(draft->path);
         return std::nullopt;

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "base/file_handle.h"
-#include "base/file_ownership.h"
 #include "base/input/keys.h"
 #include "base/input/read_key.h"
 #include "base/lib_paths.h"
 #include "base/messages.h"
 #include "base/paths.h"
 #include "base/prompts.h"
+#include "base/shared_file.h"
 #include "base/terminal/saved_screen.h"
 #include "base/terminal/text_output.h"
 #include "base/text_stream.h"
@@ -72,15 +72,13 @@ void write_bone_file() {
     const std::string path = bone_file_path(current_depth);
     if (path_exists(path)) return;
 
-    // The ghost rises in the games of every player of the install, whatever this player's umask.
-    const file_handle file = handle_create(path, text_file_permissions);
-    if (!file) return;
-    handle_share_with_folder(file, path, shared_use::read);
     const std::string lines = format_text("%s\n%d\n%d\n%d\n", character_name, player.max_hp,
                                           to_int(player.race), to_int(player.player_class));
-    // A ghost from half a file would only be reported as corrupt.
-    if (!succeeded(handle_write(file, std::vector<std::uint8_t>(lines.begin(), lines.end()))))
-        path_remove(path);
+    // The ghost rises in the games of every player of the install, whatever this player's umask, and only
+    // from a whole file: half of one would only be reported as corrupt. Where another death at this depth
+    // left its bones meanwhile, those stay.
+    make_shared_file(path, std::vector<std::uint8_t>(lines.begin(), lines.end()), shared_use::read,
+                     text_file_permissions);
 }
 
 std::string centre_in_31_columns(std::string_view text) {

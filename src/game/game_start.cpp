@@ -51,7 +51,9 @@ void seed_from_clock() {
 
 void tell_opening_story() {
     message_show_flush("You have a received a letter.");
-    if (show_colour_text_screen(file_dir, "level0.txt")) wait_for_dismiss_key();
+    // The arrival takes the same keys where the letter is missing.
+    show_colour_text_screen(file_dir, "level0.txt");
+    wait_for_dismiss_key();
     message_show_flush("You travel to Volterra in Italy.");
     message_show_flush("You mutter 'Lasciate ogne esperanza, voi chi intrate'.");
 }

@@ -12,6 +12,7 @@
 #include "base/paths.h"
 #include "base/program_state.h"
 #include "base/screens/colour_text_screen.h"
+#include "base/shared_file.h"
 #include "base/terminal/term.h"
 #include "base/write_signals.h"
 #include "data/allocation.h"
@@ -47,16 +48,21 @@ void show_news() {
     quit_program("Fatal Error.");
 }
 
-/// Makes the score file when there is none. Another game that starts at the same moment may make it
-/// between the look and the making, and then it is there to be opened. Every player whom its folder lets
-/// in enters a death into it, whatever the umask of the player who made it.
+/// Who may be asked to open a file that cannot be read.
+std::string owner_and_mode(const std::string& path) {
+    const std::optional<file_ownership> ownership = path_ownership(path);
+    if (!ownership) return "";
+    return format_text(" Its owner is %s and its mode %04o.", user_name(ownership->user), ownership->mode);
+}
+
+/// Makes the score file when there is none. The list gets its name only once every player whom its folder
+/// lets in may enter a death into it, whatever the umask of the player who made it, so that no start meets a
+/// list that it may not read. Another game that starts at the same moment may make it first, and then that
+/// one is the list.
 void ensure_score_file() {
     const std::string path = score_file_path();
     if (handle_open(path)) return;
-    if (const file_handle made = handle_create(path)) {
-        handle_share_with_folder(made, path, shared_use::read_and_write);
-        return;
-    }
+    make_shared_file(path, {}, shared_use::read_and_write);
     if (handle_open(path)) return;
 
     std::error_code unreachable;
@@ -65,7 +71,8 @@ void ensure_score_file() {
             fatal_error(format_text("The '%s' file is a link that leads round in a circle!", path));
         fatal_error(format_text("The '%s' file is a link to '%s', which is missing!", path, *target));
     }
-    if (path_exists(path)) fatal_error(format_text("Cannot read the '%s' file!", path));
+    if (path_exists(path))
+        fatal_error(format_text("Cannot read the '%s' file!", path) + owner_and_mode(path));
     fatal_lib_broken(format_text("Cannot create the '%s' file!", path));
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/input/keymaps.h"
+#include "base/input/keys.h"
 #include "base/options.h"
 #include "base/savefile_path.h"
 #include "game/game_start.h"
@@ -27,6 +28,30 @@ TEST_F(Game, NewCharacterStandsInTheTown) {
 
     start_as(race_id::vampire, class_id::mage);
     EXPECT_EQ(game_turn, 50001);
+}
+
+/// How many keys a new character's arrival takes, from the letter's message to the journey's.
+int keys_from_letter_to_journey(game_driver& game, const memory_terminal& screen) {
+    constexpr int most_keys = 10;
+    game.press(identity_keys({race_id::florentian, class_id::warrior}) + point_buy_keys(class_id::warrior));
+    for (int i = 0; i < most_keys && !screen.row(0).starts_with("You have a received a letter."); ++i)
+        game.press({&key::escape, 1});
+    for (int keys = 0; keys < most_keys; ++keys) {
+        if (screen.row(0).starts_with("You travel to Volterra in Italy.")) return keys;
+        game.press(" ");
+    }
+    return -1;
+}
+
+TEST_F(Game, TheArrivalWaitsForItsKeyWhetherOrNotTheLetterCanBeShown) {
+    terminal.dismisses_more = false;
+    begin_creation();
+    const int with_letter = keys_from_letter_to_journey(game, terminal);
+    EXPECT_EQ(with_letter, 2) << "one key for the -more-, one for the letter";
+
+    lib.remove("file/level0.txt");
+    begin_creation();
+    EXPECT_EQ(keys_from_letter_to_journey(game, terminal), with_letter);
 }
 
 TEST_F(Game, PreferencesFollowRaceClassAndRealmsAndTheKeysetCanBeForced) {

@@ -79,8 +79,9 @@ constexpr std::string_view standard_headers[] = {
 /// The C library's own headers, those of the system interface among them.
 constexpr std::string_view run_time_headers[] = {
     "assert.h", "ctype.h", "dirent.h", "errno.h",   "fcntl.h",   "float.h",  "inttypes.h", "limits.h",
-    "locale.h", "math.h",  "poll.h",   "pthread.h", "sched.h",   "signal.h", "stdarg.h",   "stddef.h",
-    "stdint.h", "stdio.h", "stdlib.h", "string.h",  "strings.h", "time.h",   "unistd.h",   "wchar.h",
+    "locale.h", "math.h",  "poll.h",   "pthread.h", "pwd.h",     "sched.h",  "signal.h",   "stdarg.h",
+    "stddef.h", "stdint.h", "stdio.h", "stdlib.h",  "string.h",  "strings.h", "time.h",    "unistd.h",
+    "wchar.h",
 };
 // clang-format on
 constexpr std::string_view run_time_system_folder = "sys/";
