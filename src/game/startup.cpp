@@ -112,10 +112,11 @@ flag_set<window_flag> named_window_contents() {
 void startup_initialise() {
     route_allocation_failures();
     ignore_write_signals();
-    // Deaths that their games could not enter go in before the title, before anything waits for the player.
-    enter_kept_records_of_save_folder();
     show_news();
     ensure_score_file();
+    // Deaths that their games could not enter go in before anything waits for the player, and go into a
+    // list that was missing until just now as well.
+    enter_kept_records_of_save_folder();
     for (const auto& [subject, perform] : loading_steps) {
         startup_status_line(format_text("[Initializing arrays... (%s)]", subject));
         perform();

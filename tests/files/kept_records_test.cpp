@@ -1,6 +1,7 @@
 #include "files/scores/kept_records.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -216,6 +217,191 @@ TEST_F(KeptRecords, NothingButAPlainFileOfThePlayersOwnIsTaken) {
     enter_kept_records_of_save_folder();
     EXPECT_EQ(list(), record);
     EXPECT_FALSE(path_exists(kept));
+}
+
+constexpr uid_t first_player = 1501;
+constexpr uid_t second_player = 1502;
+
+/// Players of an install who share its folders, each with the sticky bit, as a folder for all has it.
+class PlayersKeptRecords : public KeptRecords {
+protected:
+    PlayersKeptRecords() {
+        // The players must reach the lib and all that is shipped in it.
+        fs::permissions(lib.path(), fs::perms(0755));
+        for (const char* folder : {"edit", "file", "help", "xtra"}) {
+            const fs::path shipped = fs::read_symlink(lib.path(folder));
+            fs::remove(lib.path(folder));
+            fs::copy(shipped, lib.path(folder), fs::copy_options::recursive);
+        }
+        fs::permissions(lib.path("pref"), fs::perms(0755));
+        for (const char* folder : {"apex", "bone", "data", "save"}) {
+            lib.remove(folder);
+            fs::create_directory(lib.path(folder));
+            fs::permissions(lib.path(folder), fs::perms(01777));
+        }
+    }
+
+    /// Runs `work` as a player, in a process of its own that ends with the status that `work` returns.
+    template <typename Work>
+    static pid_t as_player(uid_t user, Work work) {
+        const pid_t child = ::fork();
+        if (child != 0) return child;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(100);
+        try {
+            ::_exit(work());
+        } catch (...) {
+            ::_exit(101);
+        }
+    }
+
+    static int status_of(pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Answers the end of the game with Escape; whether the program then ended by itself.
+    bool game_ends() {
+        for (int i = 0; i < 10 && !game.has_quit(); ++i) game.press("\033");
+        return game.has_quit() && !game.quit_text();
+    }
+
+    /// The one savefile of the save folder.
+    std::string the_savefile() const {
+        for (const auto& entry : fs::directory_iterator(lib.path("save"))) {
+            if (!entry.path().filename().native().starts_with(".")) return entry.path();
+        }
+        return "";
+    }
+
+    static uid_t owner_of(const std::string& path) {
+        struct stat status {};
+        return ::lstat(path.c_str(), &status) == 0 ? status.st_uid : static_cast<uid_t>(-1);
+    }
+};
+
+// A list that the player may not write, as another player's left by a start that gave the others no room
+// in it: the death waits beside its savefile until the list may be written, and goes in once.
+TEST_F(PlayersKeptRecords, ADeathThatTheListRefusesIsEnteredOnceTheListMayBeWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can play as two players.";
+    struct refusing_list {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        mode_t writable_mode;
+    };
+    const refusing_list lists[] = {
+        {"another player's", second_player, 0644, 0666},
+        // Its folder lets the player rename a new list over it, which would write it all the same.
+        {"the player's own, made read-only", first_player, 0444, 0644},
+    };
+    const std::string others = record_of_character(100);
+    for (const auto& [what, owner, mode, writable_mode] : lists) {
+        for (const auto& entry : fs::directory_iterator(lib.path("save"))) fs::remove(entry.path());
+        lib.write("apex/scores.raw", others);
+        ASSERT_EQ(::chown(score_file_path().c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(score_file_path().c_str(), mode), 0);
+
+        ASSERT_EQ(status_of(as_player(first_player,
+                                      [&] {
+                                          start_the_program();
+                                          start_as_warrior();
+                                          player.exp = 2000;
+                                          game.press("Qy@");
+                                          if (!game_ends()) return 1;
+                                          return was_told(
+                                                     "Score file unavailable. The score is kept for "
+                                                     "the next start.")
+                                                     ? 0
+                                                     : 2;
+                                      })),
+                  0)
+            << what;
+        EXPECT_EQ(list(), others) << what;
+        const std::string savefile = the_savefile();
+        const std::string kept = kept_records_path(savefile);
+        const std::string record = text_of(kept);
+        ASSERT_EQ(record.size(), score_entry_size) << what;
+        EXPECT_EQ(owner_of(kept), first_player) << what;
+
+        const auto start = [&] {
+            return status_of(as_player(first_player, [] {
+                start_the_program();
+                return 0;
+            }));
+        };
+        EXPECT_EQ(start(), 0) << what;
+        EXPECT_EQ(list(), others) << what;
+        EXPECT_EQ(text_of(kept), record) << what;
+
+        ASSERT_EQ(::chmod(score_file_path().c_str(), writable_mode), 0);
+        EXPECT_EQ(start(), 0) << what;
+        EXPECT_EQ(list(), record + others) << what;
+        EXPECT_FALSE(path_exists(kept)) << what;
+        EXPECT_EQ(start(), 0) << what;
+        EXPECT_EQ(list(), record + others) << what;
+
+        EXPECT_EQ(status_of(as_player(first_player,
+                                      [&] {
+                                          savefile_path = savefile;
+                                          reopen_savefile();
+                                          return savefile_holds_character || game.has_quit() ? 1 : 0;
+                                      })),
+                  0)
+            << what;
+        EXPECT_EQ(list(), record + others) << what;
+    }
+}
+
+// Another player plants a record of his own beside a character's savefile and holds the list, so that his
+// start would wait with the character held.
+TEST_F(PlayersKeptRecords, AStartLeavesAnotherPlayersCharacterFree) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can play as two players.";
+    lib.write("apex/scores.raw", "");
+    ASSERT_EQ(::chmod(score_file_path().c_str(), 0666), 0);
+    ASSERT_EQ(status_of(as_player(first_player,
+                                  [&] {
+                                      start_as_warrior();
+                                      game.press("\023");
+                                      return shows("Saving game... done.") ? 0 : 1;
+                                  })),
+              0);
+    const std::string savefile = the_savefile();
+    const std::string kept = kept_records_path(savefile);
+    const std::string planted = record_of_character(900);
+    lib.write(kept.substr(lib.path().size()), planted);
+    ASSERT_EQ(::chown(kept.c_str(), second_player, second_player), 0);
+
+    const list_reader reader;
+    const pid_t other_start = as_player(second_player, [] {
+        start_the_program();
+        return 0;
+    });
+    // Time enough for the other start to take the character, were it to.
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    bool other_start_ended = false;
+    while (!other_start_ended && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        other_start_ended = ::waitpid(other_start, &status, WNOHANG) == other_start;
+        std::this_thread::sleep_for(10ms);
+    }
+
+    EXPECT_EQ(status_of(as_player(first_player,
+                                  [&] {
+                                      savefile_path = savefile;
+                                      reopen_savefile();
+                                      if (game.has_quit() || !savefile_holds_character) return 1;
+                                      game.press("\023");
+                                      return shows("Saving game... done.") ? 0 : 2;
+                                  })),
+              0);
+    if (!other_start_ended) {
+        ::kill(other_start, SIGKILL);
+        status_of(other_start);
+    }
+    EXPECT_EQ(list(), "");
+    EXPECT_EQ(text_of(kept), planted);
+    EXPECT_EQ(owner_of(savefile), first_player);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "base/file_lock.h"
 #include "base/file_ownership.h"
 #include "base/paths.h"
+#include "base/savefile_path.h"
 #include "base/scoped_value.h"
+#include "files/scores/kept_records.h"
 #include "files/scores/score_lists.h"
 #include "headless/temporary_lib.h"
 #include "support/dungeon_fixture.h"
@@ -181,18 +183,28 @@ TEST_F(Scores, AnEntryThatCannotBeWrittenLeavesTheListWholeAndSaysSo) {
     };
     fill(3);
     const std::string before = lib.read("apex/scores.raw");
+    // The record waits beside the savefile, which has room.
+    const std::string savefile = lib.path("save/Tester");
     for (const auto& [what, set_up] : hindrances) {
         // Each in a process of its own, which the hindrance dies with.
         const pid_t game = run_apart([&] {
             set_up(lib);
             type(" ");
             player.exp = 2000;
+            savefile_path = savefile;
             show_entered_score(enter_dead_score());
-            return last_message() == "Score not registered: the score file could not be written." ? 0 : 1;
+            return last_message() ==
+                           "Score not registered yet: the score file could not be written. It is "
+                           "kept for the next start."
+                       ? 0
+                       : 1;
         });
         EXPECT_EQ(exit_status_of(game), 0) << what;
         EXPECT_EQ(lib.read("apex/scores.raw"), before) << what;
         EXPECT_FALSE(path_exists(lib.path("apex/scores.raw.new"))) << what;
+        EXPECT_EQ(lib.read(kept_records_path(savefile).substr(lib.path().size())).size(), score_entry_size)
+            << what;
+        fs::remove(kept_records_path(savefile));
     }
 }
 

@@ -137,26 +137,33 @@ TEST_F(Signalled, DeathOnTheDiskStaysAtEveryWaitOfTheEnd) {
 }
 
 TEST_F(Signalled, DeathWhoseSaveFailedIsNotSavedLivingAfterItsRecord) {
-    start_as(race_id::dwarf, class_id::warrior);
-    play("\023");
-    // A folder that holds something cannot be renamed over.
-    const std::string kept = savefile_path + ".kept";
-    std::filesystem::rename(savefile_path, kept);
-    std::filesystem::create_directories(savefile_path + "/in the way");
-    die_by_a_dummy();
-    answer("Dump the screen?", "n");
-    ASSERT_TRUE(was_told("death save failed!"));
-    ASSERT_TRUE(shows("Filename:")) << screen_text();
-    std::filesystem::remove_all(savefile_path);
-    std::filesystem::rename(kept, savefile_path);
+    // The record goes into the list, or waits beside the savefile for a list that is missing.
+    for (const bool list_missing : {false, true}) {
+        lib.write("apex/scores.raw", "");
+        start_as(race_id::dwarf, class_id::warrior);
+        play("\023");
+        if (list_missing) lib.remove("apex/scores.raw");
+        // A folder that holds something cannot be renamed over.
+        const std::string kept = savefile_path + ".kept";
+        std::filesystem::rename(savefile_path, kept);
+        std::filesystem::create_directories(savefile_path + "/in the way");
+        die_by_a_dummy();
+        answer("Dump the screen?", "n");
+        ASSERT_TRUE(was_told("death save failed!"));
+        ASSERT_TRUE(shows("Filename:")) << screen_text();
+        std::filesystem::remove_all(savefile_path);
+        std::filesystem::rename(kept, savefile_path);
 
-    signal_and_wake({SIGTERM});
-    EXPECT_EQ(game.quit_text(), "panic");
-    EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size);
-    forget_termination_request();
-    reopen_savefile();
-    EXPECT_TRUE(game.awaits_command());
-    EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size);
+        signal_and_wake({SIGTERM});
+        EXPECT_EQ(game.quit_text(), "panic") << list_missing;
+        if (list_missing) lib.write("apex/scores.raw", "");
+        forget_termination_request();
+        for (int opening = 0; opening < 2; ++opening) {
+            reopen_savefile();
+            EXPECT_TRUE(game.awaits_command()) << list_missing;
+            EXPECT_EQ(lib.read("apex/scores.raw").size(), score_entry_size) << list_missing;
+        }
+    }
 }
 
 TEST_F(Signalled, RetiredWinnerIsSavedAndEnteredBeforeTheWinnersPicture) {

@@ -125,6 +125,31 @@ bool is_own_plain_file(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
+/// What stands at a savefile's name, as a start finds it in the save folder.
+struct found_savefile {
+    bool players_own = false;  ///< A plain file of the player's own, or nothing at all.
+    file_handle file;          ///< The file, open, where there is one.
+};
+
+/// Another player's savefile, or a link that may lead to one, is never the player's to finish: holding its
+/// character would keep its owner from playing it. A file that the player may not even open is not his.
+found_savefile find_savefile(const std::string& path) {
+    file_handle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file) return {.players_own = errno == ENOENT};
+    struct stat status {};
+    const bool own =
+        ::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+    return {.players_own = own, .file = std::move(file)};
+}
+
+/// Whether the name still stands as it was found: the same file, or still nothing. Another file may have
+/// been put in its place before the character was held, and none can be while it is.
+bool stands_as_found(const found_savefile& found, const std::string& path) {
+    if (found.file) return handle_is_named(found.file, path, false);
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 }  // namespace
 
 std::string kept_records_path(std::string_view savefile) {
@@ -169,9 +194,11 @@ void enter_kept_records_of_save_folder() {
         if (savefile && is_own_plain_file(entry->path())) savefiles.push_back(path_join(save_dir, *savefile));
     }
     for (const std::string& savefile : savefiles) {
+        const found_savefile found = find_savefile(savefile);
+        if (!found.players_own) continue;
         // Where another game holds the character, it enters the records itself.
         const character_hold hold(savefile);
-        if (!hold) continue;
+        if (!hold || !stands_as_found(found, savefile)) continue;
         // Each of the others would hold up the start as long again.
         if (enter_kept_records(savefile).held_elsewhere) return;
     }

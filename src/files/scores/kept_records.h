@@ -29,7 +29,8 @@ recorded_death record_death(std::string_view savefile, const score_entry& record
 /// once the list holds them all.
 score_insertion enter_kept_records(std::string_view savefile);
 
-/// Enters the kept records of every character of the save folder that no game holds.
+/// Enters the kept records of every character of the save folder that no game holds and whose savefile is
+/// the player's own, or not yet made.
 void enter_kept_records_of_save_folder();
 
 }  // namespace duskmoor

@@ -165,10 +165,15 @@ std::optional<int> insert_score_record(const score_entry& entry) {
 
 score_insertion insert_score_records(std::span<const pending_record> pending) {
     const std::string path = score_file_path();
+    // A list that the player may not write, as another player's or one made read-only, is never written
+    // by a rename over it either, and is not waited for.
+    if (!handle_open(path, file_access::read_write)) return {};
     // Another game that ends meanwhile waits from here to the rename, and then reads the new list.
     // Where the system gives no locks, the entry is made all the same, as it was before there were any.
     const file_lock lock(path, {.wait = lock_wait::a_while});
     if (!lock.guards()) return {.held_elsewhere = lock.held_elsewhere()};
+    const file_handle writable = handle_open(path, file_access::read_write);
+    if (!handles_share_file(writable, lock.file())) return {};
 
     std::vector<score_entry> records = read_score_records(lock.file());
     const int old_count = static_cast<int>(records.size());
@@ -190,9 +195,7 @@ score_insertion insert_score_records(std::span<const pending_record> pending) {
 
     // Where players share the list, or reach it through a link, it is written where it lies, through the
     // link, while the lock keeps every other game off it.
-    const file_handle file = handle_open(path, file_access::read_write);
-    if (!handles_share_file(file, lock.file())) return {};
-    if (!rewrite_score_records(file, records, old_count, first_changed)) return {};
+    if (!rewrite_score_records(writable, records, old_count, first_changed)) return {};
     return {.place = place};
 }
 

@@ -24,6 +24,10 @@ constexpr std::string_view score_not_written = "Score not registered: the score 
 constexpr std::string_view score_held = "Score not registered: another program holds the score file.";
 constexpr std::string_view score_held_and_kept =
     "Score not registered yet: another program holds the score file. It is kept for the next start.";
+constexpr std::string_view no_score_file_and_kept =
+    "Score file unavailable. The score is kept for the next start.";
+constexpr std::string_view score_not_written_and_kept =
+    "Score not registered yet: the score file could not be written. It is kept for the next start.";
 
 constexpr int entries_per_page = 5;
 constexpr int rows_per_entry = 4;
@@ -186,16 +190,18 @@ entered_score enter_dead_score() {
     entered_score entered;
     const file_handle file = handle_open(score_file_path(), file_access::read_write);
     entered.file_opened = static_cast<bool>(file);
-    if (!file) return entered;
-
     entered.barred = (cheat_marks & marks_barring_score) != 0;
     if (entered.barred) {
         entered.records = read_score_records(file);
         return entered;
     }
 
+    // Whatever keeps the list from taking the record now, it is kept for a later game that may write the
+    // list. A game that ends while it waits for the list has kept it already.
     death_is_recorded = true;
     const recorded_death death = record_death(savefile_path, dead_score_entry());
+    // A record that is neither kept nor listed is lost, and the character may be saved alive again.
+    death_is_recorded = death.kept || death.insertion.place;
     entered.kept = death.kept;
     entered.held_elsewhere = death.insertion.held_elsewhere;
     entered.place = death.insertion.place;
@@ -205,8 +211,7 @@ entered_score enter_dead_score() {
 }
 
 void show_entered_score(const entered_score& entered) {
-    if (!entered.file_opened) return message_show_flush(no_score_file);
-    if (entered.barred) {
+    if (entered.barred && entered.file_opened) {
         message_show_flush("Score not registered for debug characters.");
         return show_hall_of_fame(entered.records, 0, top_ten);
     }
@@ -214,10 +219,12 @@ void show_entered_score(const entered_score& entered) {
     std::optional<score_highlight> own;
     if (entered.place) {
         own = {.place = *entered.place};
+    } else if (!entered.file_opened) {
+        return message_show_flush(entered.kept ? no_score_file_and_kept : no_score_file);
     } else if (entered.held_elsewhere) {
         message_show_flush(entered.kept ? score_held_and_kept : score_held);
     } else {
-        message_show_flush(score_not_written);
+        message_show_flush(entered.kept ? score_not_written_and_kept : score_not_written);
     }
     show_scores_around(entered.records, own);
 }
