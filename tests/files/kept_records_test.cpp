@@ -226,14 +226,7 @@ constexpr uid_t second_player = 1502;
 class PlayersKeptRecords : public KeptRecords {
 protected:
     PlayersKeptRecords() {
-        // The players must reach the lib and all that is shipped in it.
-        fs::permissions(lib.path(), fs::perms(0755));
-        for (const char* folder : {"edit", "file", "help", "xtra"}) {
-            const fs::path shipped = fs::read_symlink(lib.path(folder));
-            fs::remove(lib.path(folder));
-            fs::copy(shipped, lib.path(folder), fs::copy_options::recursive);
-        }
-        fs::permissions(lib.path("pref"), fs::perms(0755));
+        open_lib_to_other_players();
         for (const char* folder : {"apex", "bone", "data", "save"}) {
             lib.remove(folder);
             fs::create_directory(lib.path(folder));

@@ -48,16 +48,7 @@ struct install_shape {
 
 class SharedInstall : public Game {
 protected:
-    SharedInstall() {
-        // The players must reach the lib and all that is shipped in it.
-        fs::permissions(lib.path(), fs::perms(0755));
-        for (const char* folder : {"edit", "file", "help", "xtra"}) {
-            const fs::path shipped = fs::read_symlink(lib.path(folder));
-            fs::remove(lib.path(folder));
-            fs::copy(shipped, lib.path(folder), fs::copy_options::recursive);
-        }
-        fs::permissions(lib.path("pref"), fs::perms(0755));
-    }
+    SharedInstall() { open_lib_to_other_players(); }
 
     /// Empties the shared folders and gives them the shape.
     void lay_out(const install_shape& shape) const {

@@ -1,6 +1,7 @@
 #include "support/game_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/options.h"
@@ -152,6 +153,17 @@ void Game::go_to_depth(int depth) {
     arrival_mode = arrival::random_spot;
     leaving_level = true;
     settle();
+}
+
+void Game::open_lib_to_other_players() const {
+    namespace fs = std::filesystem;
+    fs::permissions(lib.path(), fs::perms(0755));
+    for (const char* folder : {"edit", "file", "help", "xtra"}) {
+        const fs::path shipped = fs::read_symlink(lib.path(folder));
+        fs::remove(lib.path(folder));
+        fs::copy(shipped, lib.path(folder), fs::copy_options::recursive);
+    }
+    fs::permissions(lib.path("pref"), fs::perms(0755));
 }
 
 void Game::enter_empty_room() {

@@ -81,6 +81,10 @@ protected:
     /// the race file add to that or replace it, for all dummies: "B:HIT:HURT:1d4 \n F:EVIL".
     monster& place_dummy(position offset = {0, 1}, std::string_view lines = "");
 
+    /// Lets other users reach the lib and all that is shipped in it, as the players of one install do. The
+    /// folders that they share are left to the test.
+    void open_lib_to_other_players() const;
+
     /// The seed of the next game that is started.
     std::uint32_t seed = 1;
 
