@@ -1,12 +1,17 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/file_handle.h"
 #include "base/file_lock.h"
@@ -14,6 +19,7 @@
 #include "base/paths.h"
 #include "base/savefile_path.h"
 #include "base/scoped_value.h"
+#include "base/termination_signals.h"
 #include "files/savefile/character_lock.h"
 #include "support/game_fixture.h"
 
@@ -22,7 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsSubsetOf;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 constexpr std::string_view refusal = "That character is already being played in another game.";
 
@@ -395,6 +403,184 @@ TEST_F(CharacterLock, FolderPutAsideKeepsTheGameFromSavingInWhatTakesItsName) {
         EXPECT_THAT(names_in(lib.path("user/one")), ElementsAre(name)) << what << ": no lock is left";
         reopen_savefile();
         EXPECT_EQ(player.gold, gold) << what;
+        release_character();
+    }
+}
+
+/// What may become of the savefile's name while the character plays: of the folder that it was taken in,
+/// `one`, and of another, `two`, which holds another character's file of that name, or none.
+struct savefile_name_shape {
+    const char* what;
+    void (*change)(const std::string& one, const std::string& two, const std::string& name);
+    bool takes_the_save;
+    bool second_game_holds_the_other = false;
+    bool other_file = true;
+};
+
+void other_folder_in_place_of_one(const std::string& one, const std::string& two, const std::string&) {
+    fs::remove_all(one);
+    fs::rename(two, one);
+}
+
+TEST_F(CharacterLock, SaveReplacesOnlyTheCharactersOwnFileOrNone) {
+    const std::string name = fs::path(saved_character()).filename();
+    const auto character = lib.read("save/" + name);
+    const std::string other_character = "another player's character";
+    const savefile_name_shape shapes[] = {
+        {"the folder removed, and another that holds another character's file renamed in its place",
+         other_folder_in_place_of_one, false},
+        {"the same, with that character in play in a second game", other_folder_in_place_of_one, false, true},
+        {"the folder removed, and one where a second game makes a character of that name in its place",
+         other_folder_in_place_of_one, false, true, false},
+        {"another character's file renamed over the character's own",
+         [](auto& one, auto& two, auto& file) { fs::rename(two + "/" + file, one + "/" + file); }, false},
+        {"a link to another character's file in place of the character's own",
+         [](auto& one, auto& two, auto& file) {
+             fs::remove(one + "/" + file);
+             fs::create_symlink(two + "/" + file, one + "/" + file);
+         },
+         false},
+        {"the folder removed and made anew",
+         [](auto& one, auto&, auto&) {
+             fs::remove_all(one);
+             fs::create_directory(one);
+         },
+         true},
+        {"the folder removed, and another that holds no such file renamed in its place",
+         other_folder_in_place_of_one, true, false, false},
+        {"the character's own file renamed over by a copy",
+         [](auto& one, auto&, auto& file) {
+             fs::copy_file(one + "/" + file, one + "/copy");
+             fs::rename(one + "/copy", one + "/" + file);
+         },
+         true},
+        {"the character's own file removed",
+         [](auto& one, auto&, auto& file) { fs::remove(one + "/" + file); }, true},
+    };
+    const termination_signal_catcher signals;
+
+    for (int gold = 3000; const auto& shape : shapes) {
+        fs::remove_all(lib.path("user"));
+        for (const char* folder : {"user/one", "user/two"}) fs::create_directories(lib.path(folder));
+        const std::string one = lib.path("user/one");
+        const std::string two = lib.path("user/two");
+        lib.write("user/one/" + name, character);
+        if (shape.other_file) lib.write("user/two/" + name, other_character);
+        savefile_path = one + "/" + name;
+        reopen_savefile();
+        ASSERT_TRUE(game.awaits_command()) << shape.what;
+        std::optional<other_game_process> second_game;
+        if (shape.second_game_holds_the_other) {
+            second_game.emplace(two + "/" + name);
+            ASSERT_TRUE(second_game->holds()) << shape.what;
+        }
+
+        shape.change(one, two, name);
+        const std::vector<std::string> names_before = names_in(one);
+        const auto at_the_name = read_whole_file(one + "/" + name, largest_savefile);
+        player.gold = ++gold;
+        press("\023");
+        if (shape.takes_the_save) {
+            EXPECT_EQ(screen_row(0), "Saving game... done.") << shape.what;
+            press("\030");
+            for (int i = 0; i < 5 && !game.has_quit(); ++i) game.press("\033");
+            ASSERT_TRUE(game.has_quit()) << shape.what;
+            EXPECT_THAT(names_in(one), ElementsAre(name)) << shape.what << ": no lock nor draft is left";
+            reopen_savefile();
+            EXPECT_EQ(player.gold, gold) << shape.what;
+            release_character();
+            continue;
+        }
+        EXPECT_EQ(screen_row(0), "Saving game... failed!") << shape.what;
+        EXPECT_EQ(read_whole_file(one + "/" + name, largest_savefile), at_the_name) << shape.what;
+        EXPECT_THAT(names_in(one), UnorderedElementsAreArray(names_before)) << shape.what;
+
+        // Nor does the save that a signal asks for, which ends the game.
+        std::raise(SIGTERM);
+        game.wake();
+        EXPECT_EQ(game.quit_text(), "panic save failed!") << shape.what;
+        forget_termination_request();
+        EXPECT_EQ(read_whole_file(one + "/" + name, largest_savefile), at_the_name) << shape.what;
+        EXPECT_THAT(names_in(one), IsSubsetOf(names_before)) << shape.what << ": the game let go of its lock";
+        if (second_game) {
+            EXPECT_TRUE(file_lock(character_lock_path(one + "/" + name), {}).held_elsewhere()) << shape.what;
+        }
+        release_character();
+    }
+}
+
+/// What another program does to the savefile's name in `one` as a save takes it, on a file system that can
+/// exchange two names or on one that cannot.
+struct save_race_shape {
+    const char* what;
+    void (*meanwhile)(const std::string& one, const std::string& two, const std::string& name);
+    bool exchanges;
+    bool takes_the_save;
+    bool own_file_removed_first = false;
+};
+
+void other_file_over_own(const std::string& one, const std::string& two, const std::string& name) {
+    fs::rename(two + "/" + name, one + "/" + name);
+}
+
+TEST_F(CharacterLock, SaveLooksAtWhatItReplacesAsItReplacesIt) {
+    const std::string name = fs::path(saved_character()).filename();
+    const auto character = lib.read("save/" + name);
+    const std::string other_character = "another player's character";
+    const auto nothing = [](const std::string&, const std::string&, const std::string&) {};
+    const save_race_shape shapes[] = {
+        {"another character's file renamed over the character's own", other_file_over_own, true, false},
+        {"another character's file renamed to the name of the character's own, which was removed",
+         other_file_over_own, true, false, true},
+        {"a copy of the character's own file renamed over it",
+         [](auto& one, auto&, auto& file) {
+             fs::copy_file(one + "/" + file, one + "/copy");
+             fs::rename(one + "/copy", one + "/" + file);
+         },
+         true, true},
+        {"without the exchange, another character's file renamed over the character's own",
+         other_file_over_own, false, false},
+        {"without the exchange, nothing", nothing, false, true},
+    };
+
+    for (int gold = 5000; const auto& shape : shapes) {
+        fs::remove_all(lib.path("user"));
+        for (const char* folder : {"user/one", "user/two"}) fs::create_directories(lib.path(folder));
+        const std::string one = lib.path("user/one");
+        const std::string two = lib.path("user/two");
+        lib.write("user/one/" + name, character);
+        lib.write("user/two/" + name, other_character);
+        savefile_path = one + "/" + name;
+        reopen_savefile();
+        ASSERT_TRUE(game.awaits_command()) << shape.what;
+        if (shape.own_file_removed_first) fs::remove(savefile_path);
+
+        bool done = false;
+        const scoped_value other_program(
+            savefile_rename_hook,
+            std::function([&](const std::string& from, const std::string& to, unsigned flags) {
+                if (!std::exchange(done, true)) shape.meanwhile(one, two, name);
+                if (flags != 0 && !shape.exchanges) {
+                    errno = EINVAL;
+                    return -1;
+                }
+                return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
+            }));
+        player.gold = ++gold;
+        press("\023");
+        ASSERT_TRUE(done) << shape.what;
+        if (shape.takes_the_save) {
+            EXPECT_EQ(screen_row(0), "Saving game... done.") << shape.what;
+            EXPECT_THAT(names_in(one), UnorderedElementsAre(name, "." + name + ".lk")) << shape.what;
+            reopen_savefile();
+            EXPECT_EQ(player.gold, gold) << shape.what;
+        } else {
+            EXPECT_EQ(screen_row(0), "Saving game... failed!") << shape.what;
+            EXPECT_TRUE(lib.read("user/one/" + name) == other_character)
+                << shape.what << ": the other one is saved over";
+            EXPECT_THAT(names_in(one), UnorderedElementsAre(name, "." + name + ".lk"))
+                << shape.what << ": the draft is left";
+        }
         release_character();
     }
 }

@@ -1,10 +1,14 @@
 #include "files/savefile/character_lock.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "base/file_handle.h"
 #include "base/file_lock.h"
@@ -17,6 +21,21 @@ namespace {
 // Hidden, and no longer than the ".new" of a save, so that every savefile that can be saved can be locked.
 constexpr std::string_view lock_prefix = ".";
 constexpr std::string_view lock_suffix = ".lk";
+
+/// Where the path of the folder that the character was taken in leads now.
+enum class folder_place {
+    where_taken,
+    made_where_removed,  ///< To a folder made, or renamed, where that one was removed.
+    elsewhere,           ///< To another folder, or through a link, where that one was put aside.
+};
+
+/// Whether nothing at all, not even a link, has the name.
+bool nothing_named(const std::string& path) {
+    struct stat named {};
+    return ::lstat(path.c_str(), &named) != 0 && errno == ENOENT;
+}
+
+}  // namespace
 
 /// The lock of the character in play. Its file goes with it, and with the process at its end, while the
 /// lock is still held, so that no game can meanwhile take it on a file that no longer has the name.
@@ -38,12 +57,32 @@ public:
     const std::string& savefile() const { return savefile_; }
     const file_lock& lock() const { return lock_; }
 
-    /// Whether the path still leads to the folder that the character was taken in. Where that folder has
-    /// been put aside and another, or a link, has its name, the path leads to a file that is not this
-    /// character's. One made anew where the folder was removed is the character's place again.
-    bool stands_where_taken() const {
-        if (handle_is_named(folder_, folder_path_, true)) return true;
-        return handle_name_count(folder_) == 0 && path_resolved(folder_path_) == folder_path_;
+    /// Where the path leads. Where the folder that the character was taken in has been put aside and
+    /// another, or a link, has its name, the path leads to a file that is not this character's. One made
+    /// where the folder was removed may be the character's place again.
+    folder_place place() const {
+        if (handle_is_named(folder_, folder_path_, true)) return folder_place::where_taken;
+        if (handle_name_count(folder_) == 0 && path_resolved(folder_path_) == folder_path_)
+            return folder_place::made_where_removed;
+        return folder_place::elsewhere;
+    }
+
+    void own(file_handle file, std::vector<std::uint8_t> bytes) {
+        own_file_ = std::move(file);
+        own_bytes_ = std::move(bytes);
+    }
+
+    /// Whether the file that has the name is the character's own: the one that it was read from or last
+    /// saved in, or a copy of it that another program put in its place, as a backup or a synchronisation
+    /// may. Never a link, whatever it leads to.
+    bool is_own_file(const std::string& path) const {
+        if (!own_file_) return false;
+        if (handle_is_named(own_file_, path, false)) return true;
+        const file_handle there = handle_open(path);
+        if (!there || !handle_is_named(there, path, false)) return false;
+        if (handle_size(there) != static_cast<std::int64_t>(own_bytes_.size())) return false;
+        std::vector<std::uint8_t> bytes(own_bytes_.size());
+        return succeeded(handle_read(there, bytes)) && bytes == own_bytes_;
     }
 
 private:
@@ -60,7 +99,12 @@ private:
     std::string folder_path_;
     file_handle folder_;
     pid_t owner_ = ::getpid();
+    // Kept open, so that no other file can take its number on the disk while the game plays.
+    file_handle own_file_;
+    std::vector<std::uint8_t> own_bytes_;
 };
+
+namespace {
 
 std::unique_ptr<held_character> held;
 
@@ -83,7 +127,8 @@ std::string character_lock_path(std::string_view savefile) {
 
 character_claim claim_character(std::string_view path) {
     if (held && held->savefile() == path) {
-        return held->stands_where_taken() ? claim_of(held->lock().state()) : character_claim::unlockable;
+        return held->place() != folder_place::elsewhere ? claim_of(held->lock().state())
+                                                        : character_claim::unlockable;
     }
     release_character();
 
@@ -117,5 +162,94 @@ character_hold::character_hold(std::string_view savefile) : held_(std::make_uniq
 }
 
 character_hold::~character_hold() = default;
+
+namespace {
+
+/// The system's error of a rename, 0 when it was done.
+int rename_error(const std::string& from, const std::string& to, unsigned flags) {
+    const int result = savefile_rename_hook
+                           ? savefile_rename_hook(from, to, flags)
+                           : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
+    return result == 0 ? 0 : errno;
+}
+
+/// A file system that cannot exchange two names, nor rename only onto none.
+bool is_unsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
+
+enum class replacement { done, refused, unsupported };
+
+/// Gives the draft the savefile's name where the file that has it is the character's own or none. The
+/// two names are exchanged, and the file that had the savefile's name is looked at under the draft's: so
+/// the file looked at is the one replaced, whatever another program does to the name meanwhile, and one
+/// that is not the character's gets its name back.
+replacement replace_own_file(const held_character& owner, const std::string& draft,
+                             const std::string& savefile) {
+    // Each round follows another program that gave a file the savefile's name meanwhile.
+    constexpr int rounds = 3;
+    for (int round = 0; round < rounds; ++round) {
+        const int exchanged = rename_error(draft, savefile, RENAME_EXCHANGE);
+        if (exchanged == 0) {
+            if (!owner.is_own_file(draft)) {
+                rename_error(draft, savefile, RENAME_EXCHANGE);
+                return replacement::refused;
+            }
+            path_flush_directory(savefile);
+            path_remove(draft);
+            return replacement::done;
+        }
+        if (is_unsupported(exchanged)) return replacement::unsupported;
+        if (exchanged != ENOENT) return replacement::refused;
+
+        const int renamed = rename_error(draft, savefile, RENAME_NOREPLACE);
+        if (renamed == 0) {
+            path_flush_directory(savefile);
+            return replacement::done;
+        }
+        if (is_unsupported(renamed)) return replacement::unsupported;
+        if (renamed != EEXIST) return replacement::refused;
+    }
+    return replacement::refused;
+}
+
+}  // namespace
+
+void own_character_file(file_handle file, std::vector<std::uint8_t> bytes) {
+    if (held) held->own(std::move(file), std::move(bytes));
+}
+
+savefile_place::savefile_place(std::string_view savefile) : savefile_(savefile) {
+    const auto name_is_free = [this] { return nothing_named(savefile_) || held->is_own_file(savefile_); };
+    claim_ = claim_character(savefile);
+    if (!may_play(claim_) || !name_is_free()) return;
+    if (held->place() == folder_place::made_where_removed) {
+        // The lock went with the folder, so only a lock in the folder that has its name now keeps off
+        // another game that plays a character of that name there. Nothing is locked where another
+        // character's file stands.
+        moved_ = std::make_unique<held_character>(savefile);
+        claim_ = claim_of(moved_->lock().state());
+        if (!may_play(claim_)) return;
+    }
+    free_ = name_is_free();
+}
+
+savefile_place::~savefile_place() = default;
+
+bool savefile_place::take(const std::string& draft, file_handle&& written,
+                          std::span<const std::uint8_t> bytes) {
+    const held_character& holder = moved_ ? *moved_ : *held;
+    if (!*this || holder.place() != folder_place::where_taken) return false;
+    switch (replace_own_file(*held, draft, savefile_)) {
+        case replacement::done: break;
+        case replacement::refused: return false;
+        case replacement::unsupported:
+            // Without those renames, the file is looked at last thing before the replacement.
+            if (!nothing_named(savefile_) && !held->is_own_file(savefile_)) return false;
+            if (!succeeded(path_replace(draft, savefile_))) return false;
+    }
+    // The lock that went with the folder is let go of, and the one of the folder that has its name held.
+    if (moved_) held = std::move(moved_);
+    held->own(std::move(written), {bytes.begin(), bytes.end()});
+    return true;
+}
 
 }  // namespace duskmoor

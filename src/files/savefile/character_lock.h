@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/file_handle.h"
 
 namespace duskmoor {
 
@@ -35,6 +41,43 @@ std::string claim_refusal(character_claim claim, std::string_view path);
 
 /// Lets the character go, as the end of the process would.
 void release_character();
+
+/// The character's own file, the one that its savefile was read from, which holds `bytes`: the only one
+/// that a save may replace. A new character has none until it is saved.
+void own_character_file(file_handle file, std::vector<std::uint8_t> bytes);
+
+class held_character;
+
+/// Where a save of the character in play goes, for as long as the save takes: the savefile's name in the
+/// folder that the game holds the character in. A folder made where that one was removed takes the
+/// character's saves once the game holds the character there too. False where the game may not save there,
+/// or where a file that is not the character's own has the savefile's name.
+class savefile_place {
+public:
+    explicit savefile_place(std::string_view savefile);
+    ~savefile_place();
+    savefile_place(const savefile_place&) = delete;
+    savefile_place& operator=(const savefile_place&) = delete;
+
+    explicit operator bool() const { return may_play(claim_) && free_; }
+
+    /// Gives the file written at `draft`, open as `written` and holding `bytes`, the savefile's name in one
+    /// step, where what has that name then is the character's own file or nothing; it is the character's
+    /// own from then on. False, and the draft keeps its name, where it is not so.
+    bool take(const std::string& draft, file_handle&& written, std::span<const std::uint8_t> bytes);
+
+private:
+    std::string savefile_;
+    character_claim claim_ = character_claim::unlockable;
+    bool free_ = false;
+    /// The character held in a folder made where the one that the game held it in was removed.
+    std::unique_ptr<held_character> moved_;
+};
+
+/// Takes the place of the system's `renameat2` where a test needs another file system, or another program
+/// at work while a save takes the savefile's name. Gives 0, or -1 with errno set.
+inline std::function<int(const std::string& from, const std::string& to, unsigned flags)>
+    savefile_rename_hook;
 
 /// Holds the character of a savefile that this game does not play, for as long as it stands, so that the
 /// game may finish what another game left undone with the character's files, and no game plays it

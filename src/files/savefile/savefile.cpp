@@ -1,5 +1,7 @@
 #include "files/savefile/savefile.h"
 
+#include <fcntl.h>
+
 #include <ctime>
 #include <optional>
 #include <random>
@@ -22,12 +24,22 @@
 namespace duskmoor {
 namespace {
 
-/// True only when the whole game is on the disk.
-bool write_game_to(file_handle file) {
+/// The whole game, as the savefile that is being written holds it.
+byte_string game_to_save() {
     ++save_count;
     save_time = static_cast<std::uint32_t>(std::time(nullptr));
-    return succeeded(handle_write(file, encode_savefile())) && succeeded(handle_flush(file)) &&
+    return encode_savefile();
+}
+
+/// True only when all of it is on the disk.
+bool write_bytes_to(file_handle file, byte_view bytes) {
+    return succeeded(handle_write(file, bytes)) && succeeded(handle_flush(file)) &&
            succeeded(handle_close(file));
+}
+
+/// The same open file, which stays open when the other is closed.
+file_handle second_handle(const file_handle& file) {
+    return file_handle(::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0));
 }
 
 /// A few letters that another player cannot foresee, whatever files they make.
@@ -52,10 +64,6 @@ std::optional<created_file> create_new_savefile() {
         [&usual](int attempt) { return attempt == 0 ? usual : usual + unforeseeable_letters(); }, tries);
 }
 
-bool replace_savefile_with(const std::string& new_path) {
-    return succeeded(path_replace(new_path, savefile_path));
-}
-
 bool refuse_savefile(std::string_view reason, savefile_version version = {}) {
     message_show_flush(format_text("Error (%s) reading %d.%d.%d savefile.", reason, version.major,
                                    version.minor, version.patch));
@@ -78,12 +86,17 @@ void start_from_no_game() {
 
 bool write_savefile() {
     if (savefile_path.empty()) return false;
-    if (!may_play(claim_character(savefile_path))) return false;
+    savefile_place place(savefile_path);
+    if (!place) return false;
     std::optional<created_file> draft = create_new_savefile();
     if (!draft) return false;
 
-    if (!write_game_to(std::move(draft->file)) || !replace_savefile_with(draft->path)) {
-        path_remove(draft->path);
+    file_handle written = second_handle(draft->file);
+    const byte_string bytes = game_to_save();
+    if (!written || !write_bytes_to(std::move(draft->file), bytes) ||
+        !place.take(draft->path, std::move(written), bytes)) {
+        // Only while that is still the draft: a file that another program put there is not the game's.
+        if (!written || handle_is_named(written, draft->path, false)) path_remove(draft->path);
         return false;
     }
     saved_since_last_key = savefile_holds_character = true;
@@ -100,15 +113,17 @@ bool load_character_from_savefile() {
     auto named = path_resolved(savefile_path);
     if (!named) return refuse_savefile("Cannot open savefile");
     savefile_path = std::move(*named);
-    if (!handle_open(savefile_path)) return refuse_savefile("Cannot open savefile");
+    file_handle opened = handle_open(savefile_path);
+    if (!opened) return refuse_savefile("Cannot open savefile");
     // Not a broken savefile: the file may be sound.
     if (const character_claim claim = claim_character(savefile_path); !may_play(claim)) {
         quit_program(claim_refusal(claim, savefile_path));
     }
     // A death that its game could not enter goes in before a new character takes the file over.
     enter_kept_records(savefile_path);
-    return load_character_from_bytes(
-        read_whole_file(savefile_path, largest_savefile).value_or(byte_string{}));
+    byte_string bytes = read_whole_file(savefile_path, largest_savefile).value_or(byte_string{});
+    own_character_file(std::move(opened), bytes);
+    return load_character_from_bytes(bytes);
 }
 
 bool load_character_from_bytes(byte_view file) {
