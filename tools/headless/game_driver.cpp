@@ -71,8 +71,8 @@ void game_driver::start(bool new_game, std::string path, std::uint32_t seed) {
 }
 
 void game_driver::stop() {
-    if (!game_thread_.joinable()) return;
-    {
+    if (!game_thread_.joinable() && !has_quit_) return;
+    if (game_thread_.joinable()) {
         const scoped_value stopping(is_stopping_, true);
         give_turn_to(side::game);
         game_thread_.join();
@@ -131,6 +131,13 @@ void game_driver::wait_for_game() {
     if (!turn_changed_.wait_for(lock, patience, [this] { return turn_ == side::caller; })) {
         error_print_plainly("The game hangs at this screen:\n" + terminal_.text());
         std::abort();
+    }
+    // The thread of a game that has ended is gone before the caller goes on, as the process of a game
+    // that exits would be: a test that forks meanwhile would give its child the locks that the thread
+    // holds as it ends, and nobody to let go of them.
+    if (has_quit_ && game_thread_.joinable()) {
+        lock.unlock();
+        game_thread_.join();
     }
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
