@@ -1,6 +1,10 @@
 #include "base/paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +51,12 @@ std::optional<std::string> path_join_inside(std::string_view directory, std::str
 bool path_exists(std::string_view path) {
     std::error_code error;
     return path_expand(path) && std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+bool path_is_unused(std::string_view path) {
+    const auto expanded = path_expand(path);
+    struct stat named {};
+    return expanded && ::lstat(expanded->c_str(), &named) != 0 && errno == ENOENT;
 }
 
 std::string path_beside(std::string_view path, std::string_view prefix, std::string_view suffix) {
@@ -115,6 +125,19 @@ call_result path_rename(std::string_view from, std::string_view to) {
     if (!old_path || !new_path) return call_result::bad_argument;
     return result_of(std::rename(old_path->c_str(), new_path->c_str()));
 }
+
+int path_rename_in_one_step(std::string_view from, std::string_view to, rename_way way) {
+    const auto old_path = path_expand(from);
+    const auto new_path = path_expand(to);
+    if (!old_path || !new_path) return ENAMETOOLONG;
+    const unsigned flags = way == rename_way::exchanging ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    const int result = rename_in_one_step_hook
+                           ? rename_in_one_step_hook(*old_path, *new_path, flags)
+                           : ::renameat2(AT_FDCWD, old_path->c_str(), AT_FDCWD, new_path->c_str(), flags);
+    return result == 0 ? 0 : errno;
+}
+
+bool is_rename_not_offered(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 call_result path_replace(std::string_view new_path, std::string_view path) {
     const std::string old_path = std::string(path) + ".old";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ std::optional<std::string> path_join_inside(std::string_view directory, std::str
 /// Whether anything, readable or not, has this path.
 bool path_exists(std::string_view path);
 
+/// Whether nothing at all, not even a link, has this path. False also where that cannot be known, as in a
+/// folder that may not be searched.
+bool path_is_unused(std::string_view path);
+
 /// The path of a file in the folder of `path`, named as `path` is, between `prefix` and `suffix`.
 std::string path_beside(std::string_view path, std::string_view prefix, std::string_view suffix);
 
@@ -43,6 +48,23 @@ call_result path_flush_directory(std::string_view file);
 
 /// Renames a file, replacing one that has the new name in a single step.
 call_result path_rename(std::string_view from, std::string_view to);
+
+/// How a rename in one step meets a file that has the new name already.
+enum class rename_way {
+    never_replacing,  ///< It fails with EEXIST, and leaves that file.
+    exchanging,       ///< The two files swap names; it fails with ENOENT where nothing has the new name.
+};
+
+/// Renames in one step of the system: 0, or the system's error, with both names as they were.
+int path_rename_in_one_step(std::string_view from, std::string_view to, rename_way way);
+
+/// Whether a rename in one step failed only because the file system cannot rename in that way.
+bool is_rename_not_offered(int error);
+
+/// Takes the place of the system's `renameat2` where a test needs another file system, or another program
+/// at work as a file is renamed. Gives 0, or -1 with errno set.
+inline std::function<int(const std::string& from, const std::string& to, unsigned flags)>
+    rename_in_one_step_hook;
 
 /// Puts the file at `new_path` in the place of the one at `path`, in one rename. The earlier file has a
 /// second name meanwhile, `path` with ".old", in case a file system gives up halfway.

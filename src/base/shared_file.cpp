@@ -1,6 +1,5 @@
 #include "base/shared_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,24 +11,17 @@
 namespace duskmoor {
 namespace {
 
-int rename_unless_taken(const char* from, const char* to) {
-    if (rename_unless_taken_hook) return rename_unless_taken_hook(from, to);
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
-}
-
 int second_name(const char* from, const char* to) {
     return link_hook ? link_hook(from, to) : ::link(from, to);
 }
 
-/// Whether a rename that never replaces failed only because the file system cannot do it.
-bool not_offered(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
-
 enum class naming_step { renamed, linked, taken, failed };
 
 naming_step name_unless_taken(const char* draft, const char* path) {
-    if (rename_unless_taken(draft, path) == 0) return naming_step::renamed;
-    if (errno == EEXIST) return naming_step::taken;
-    if (!not_offered(errno)) return naming_step::failed;
+    const int renamed = path_rename_in_one_step(draft, path, rename_way::never_replacing);
+    if (renamed == 0) return naming_step::renamed;
+    if (renamed == EEXIST) return naming_step::taken;
+    if (!is_rename_not_offered(renamed)) return naming_step::failed;
     // A second name is made only where none is, as network file systems allow.
     if (second_name(draft, path) == 0) return naming_step::linked;
     if (errno == EEXIST) return naming_step::taken;

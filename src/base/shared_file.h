@@ -35,9 +35,7 @@ shared_naming name_shared_file(const std::string& draft, const std::string& path
 shared_naming make_shared_file(const std::string& path, std::span<const std::uint8_t> content, shared_use use,
                                int permissions = ordinary_permissions);
 
-/// Take the place of the system's rename that never replaces, and of its `link`, where a test needs another
-/// file system.
-inline std::function<int(const char* from, const char* to)> rename_unless_taken_hook;
+/// Takes the place of the system's `link` where a test needs another file system.
 inline std::function<int(const char* from, const char* to)> link_hook;
 
 }  // namespace duskmoor

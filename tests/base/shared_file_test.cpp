@@ -64,9 +64,9 @@ protected:
 TEST_F(SharedFiles, FileIsNamedOnlyWhereNothingStands) {
     for (const auto& [what, renames_unless_taken, links] : file_systems) {
         const scoped_value rename_hook(
-            rename_unless_taken_hook, renames_unless_taken
-                                          ? decltype(rename_unless_taken_hook)()
-                                          : [](const char*, const char*) { return cannot(EINVAL); });
+            rename_in_one_step_hook, renames_unless_taken ? decltype(rename_in_one_step_hook)()
+                                                          : [](const std::string&, const std::string&,
+                                                               unsigned) { return cannot(EINVAL); });
         const scoped_value linking(
             link_hook,
             links ? decltype(link_hook)() : [](const char*, const char*) { return cannot(EPERM); });

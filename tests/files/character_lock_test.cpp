@@ -557,7 +557,7 @@ TEST_F(CharacterLock, SaveLooksAtWhatItReplacesAsItReplacesIt) {
 
         bool done = false;
         const scoped_value other_program(
-            savefile_rename_hook,
+            rename_in_one_step_hook,
             std::function([&](const std::string& from, const std::string& to, unsigned flags) {
                 if (!std::exchange(done, true)) shape.meanwhile(one, two, name);
                 if (flags != 0 && !shape.exchanges) {

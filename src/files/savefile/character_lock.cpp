@@ -1,11 +1,9 @@
 #include "files/savefile/character_lock.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -28,12 +26,6 @@ enum class folder_place {
     made_where_removed,  ///< To a folder made, or renamed, where that one was removed.
     elsewhere,           ///< To another folder, or through a link, where that one was put aside.
 };
-
-/// Whether nothing at all, not even a link, has the name.
-bool nothing_named(const std::string& path) {
-    struct stat named {};
-    return ::lstat(path.c_str(), &named) != 0 && errno == ENOENT;
-}
 
 }  // namespace
 
@@ -165,17 +157,6 @@ character_hold::~character_hold() = default;
 
 namespace {
 
-/// The system's error of a rename, 0 when it was done.
-int rename_error(const std::string& from, const std::string& to, unsigned flags) {
-    const int result = savefile_rename_hook
-                           ? savefile_rename_hook(from, to, flags)
-                           : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
-    return result == 0 ? 0 : errno;
-}
-
-/// A file system that cannot exchange two names, nor rename only onto none.
-bool is_unsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
-
 enum class replacement { done, refused, unsupported };
 
 /// Gives the draft the savefile's name where the file that has it is the character's own or none. The
@@ -187,25 +168,25 @@ replacement replace_own_file(const held_character& owner, const std::string& dra
     // Each round follows another program that gave a file the savefile's name meanwhile.
     constexpr int rounds = 3;
     for (int round = 0; round < rounds; ++round) {
-        const int exchanged = rename_error(draft, savefile, RENAME_EXCHANGE);
+        const int exchanged = path_rename_in_one_step(draft, savefile, rename_way::exchanging);
         if (exchanged == 0) {
             if (!owner.is_own_file(draft)) {
-                rename_error(draft, savefile, RENAME_EXCHANGE);
+                path_rename_in_one_step(draft, savefile, rename_way::exchanging);
                 return replacement::refused;
             }
             path_flush_directory(savefile);
             path_remove(draft);
             return replacement::done;
         }
-        if (is_unsupported(exchanged)) return replacement::unsupported;
+        if (is_rename_not_offered(exchanged)) return replacement::unsupported;
         if (exchanged != ENOENT) return replacement::refused;
 
-        const int renamed = rename_error(draft, savefile, RENAME_NOREPLACE);
+        const int renamed = path_rename_in_one_step(draft, savefile, rename_way::never_replacing);
         if (renamed == 0) {
             path_flush_directory(savefile);
             return replacement::done;
         }
-        if (is_unsupported(renamed)) return replacement::unsupported;
+        if (is_rename_not_offered(renamed)) return replacement::unsupported;
         if (renamed != EEXIST) return replacement::refused;
     }
     return replacement::refused;
@@ -218,7 +199,7 @@ void own_character_file(file_handle file, std::vector<std::uint8_t> bytes) {
 }
 
 savefile_place::savefile_place(std::string_view savefile) : savefile_(savefile) {
-    const auto name_is_free = [this] { return nothing_named(savefile_) || held->is_own_file(savefile_); };
+    const auto name_is_free = [this] { return path_is_unused(savefile_) || held->is_own_file(savefile_); };
     claim_ = claim_character(savefile);
     if (!may_play(claim_) || !name_is_free()) return;
     if (held->place() == folder_place::made_where_removed) {
@@ -243,7 +224,7 @@ bool savefile_place::take(const std::string& draft, file_handle&& written,
         case replacement::refused: return false;
         case replacement::unsupported:
             // Without those renames, the file is looked at last thing before the replacement.
-            if (!nothing_named(savefile_) && !held->is_own_file(savefile_)) return false;
+            if (!path_is_unused(savefile_) && !held->is_own_file(savefile_)) return false;
             if (!succeeded(path_replace(draft, savefile_))) return false;
     }
     // The lock that went with the folder is let go of, and the one of the folder that has its name held.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,11 +72,6 @@ private:
     /// The character held in a folder made where the one that the game held it in was removed.
     std::unique_ptr<held_character> moved_;
 };
-
-/// Takes the place of the system's `renameat2` where a test needs another file system, or another program
-/// at work while a save takes the savefile's name. Gives 0, or -1 with errno set.
-inline std::function<int(const std::string& from, const std::string& to, unsigned flags)>
-    savefile_rename_hook;
 
 /// Holds the character of a savefile that this game does not play, for as long as it stands, so that the
 /// game may finish what another game left undone with the character's files, and no game plays it

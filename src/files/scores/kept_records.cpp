@@ -51,20 +51,29 @@ bool is_well_formed(const score_entry& entry) {
     return true;
 }
 
+/// Opens a name for reading without following a link there. A pipe must not hold the game up: the caller
+/// refuses it, with all that is not a plain file.
+file_handle open_not_following(const std::string& path) {
+    return file_handle(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+bool is_players_plain_file(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
+
 /// Records are taken only from a plain file of the player's own with no second name, opened without
 /// following a link, so that nobody can plant records for another player's game to enter.
 kept_file read_kept_file(std::string_view savefile) {
     if (savefile.empty()) return {kept_state::unrecognised};
     const auto path = path_expand(kept_records_path(savefile));
     if (!path) return {kept_state::unrecognised};
-    // A pipe must not hold the game up: it is refused below, with all that is not a file.
-    const file_handle file(::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const file_handle file = open_not_following(*path);
     if (!file) return {errno == ENOENT || errno == ENOTDIR ? kept_state::none : kept_state::foreign};
 
     constexpr off_t most = max_score_entries * off_t{score_entry_size};
     struct stat status {};
-    const bool own = ::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode) &&
-                     status.st_uid == ::geteuid() && status.st_nlink == 1;
+    const bool own =
+        ::fstat(file.descriptor(), &status) == 0 && is_players_plain_file(status) && status.st_nlink == 1;
     if (!own) return {kept_state::foreign};
     if (status.st_size == 0 || status.st_size % off_t{score_entry_size} != 0 || status.st_size > most)
         return {kept_state::unrecognised};
@@ -122,7 +131,7 @@ std::optional<std::string> savefile_kept_as(std::string_view name) {
 /// the file that is taken is looked at again.
 bool is_own_plain_file(const std::filesystem::path& path) {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+    return ::lstat(path.c_str(), &status) == 0 && is_players_plain_file(status);
 }
 
 /// What stands at a savefile's name, as a start finds it in the save folder.
@@ -134,20 +143,17 @@ struct found_savefile {
 /// Another player's savefile, or a link that may lead to one, is never the player's to finish: holding its
 /// character would keep its owner from playing it. A file that the player may not even open is not his.
 found_savefile find_savefile(const std::string& path) {
-    file_handle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    file_handle file = open_not_following(path);
     if (!file) return {.players_own = errno == ENOENT};
     struct stat status {};
-    const bool own =
-        ::fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+    const bool own = ::fstat(file.descriptor(), &status) == 0 && is_players_plain_file(status);
     return {.players_own = own, .file = std::move(file)};
 }
 
 /// Whether the name still stands as it was found: the same file, or still nothing. Another file may have
 /// been put in its place before the character was held, and none can be while it is.
 bool stands_as_found(const found_savefile& found, const std::string& path) {
-    if (found.file) return handle_is_named(found.file, path, false);
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+    return found.file ? handle_is_named(found.file, path, false) : path_is_unused(path);
 }
 
 }  // namespace
